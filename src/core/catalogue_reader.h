@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "result.h"
+
+namespace velsora {
+
+// Splits text into the fields of the comma-and-line separated sequential format: a field ends at
+// a comma or a line end, a field that starts with a double quote runs to the closing quote (so it
+// may hold commas), and leading blanks are skipped.
+std::vector<std::string> splitSequentialFields(std::string_view text);
+
+// A numbered text catalogue ("Message1.mgt", "Hint.mgt"): texts 1..count, each the entry with its
+// four-character label dropped.
+class TextCatalogue {
+public:
+    TextCatalogue() = default;
+    explicit TextCatalogue(std::vector<std::string> texts);
+
+    // Parses catalogue text already converted to UTF-8.
+    static Result<TextCatalogue> parse(std::string_view utf8Text);
+    // Reads a cp932 catalogue file; a missing file is an error with code 53 (file not found).
+    static Result<TextCatalogue> load(const std::string& path);
+
+    int count() const { return static_cast<int>(m_texts.size()); }
+    // Text of entry n (1-based); a number outside the catalogue gives an empty text.
+    const std::string& text(int n) const;
+    const std::vector<std::string>& texts() const { return m_texts; }
+
+private:
+    std::vector<std::string> m_texts;
+};
+
+} // namespace velsora

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velsora {
+
+// Pitch numbers are semitones in MIDI numbering (60 = middle C).
+
+// "C" 0, "C#"/"Db" 1, ... "B" 11; any other name (also "E#", "Cb") gives 0.
+int pitchClassOfName(std::string_view name);
+
+// Letter name of a pitch spelled by the key signature (sharps above 0, flats at or below 0);
+// a negative pitch gives an empty string.
+std::string nameOfPitch(int pitch, int keySignature);
+
+} // namespace velsora

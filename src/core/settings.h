@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "result.h"
+
+namespace velsora {
+
+// The five-character installation code naming the settings file and the content folder.
+inline constexpr const char* kInstallationCode = "VLS01";
+
+// The user's view settings, stored as one binary record. Reserved fields are kept so that they
+// are written back exactly as read.
+struct Settings {
+    std::string reserved1;
+    std::int16_t reserved2 = 0;
+    bool showChordMember = false;
+    std::string latestHomePageAddress;
+    bool hideChordBoxTip = false;
+    std::array<std::uint8_t, 8> reserved6{};
+    std::int16_t keyNameStyle = 0;
+    std::array<std::uint8_t, 16> reserved8{};
+    std::string latestCorrectionMailAddress;
+    std::int16_t reserved10 = 0;
+    bool notePanelVisible = false;
+    std::string reserved12;
+    std::int16_t browserStartPage = 1;
+    std::int16_t reserved14 = 0;
+    bool statusBarVisible = true;
+    std::array<std::string, 4> reserved16to19;
+    std::int16_t browserToolbarState = 1;
+    bool toolbarVisible = true;
+    std::array<std::string, 3> reserved22to24;
+
+    bool operator==(const Settings&) const = default;
+};
+
+// The defaults used when no settings file exists.
+Settings defaultSettings();
+
+// The settings file name: "VLS" + installation code + ".cfg".
+std::string settingsFileName();
+
+// Decodes a settings record; a BrowserToolbarState of 0 is read as 1.
+Result<Settings> decodeSettings(std::span<const std::uint8_t> bytes);
+std::vector<std::uint8_t> encodeSettings(const Settings& settings);
+
+// Reads the file at path; a missing file gives the defaults, a damaged one an error.
+Result<Settings> loadSettings(const std::string& path);
+Status saveSettings(const std::string& path, const Settings& settings);
+
+} // namespace velsora
