@@ -1,0 +1,7 @@
+#include "commands.h"
+
+namespace velsora::cli {
+
+void addMessagesCommand(CLI::App& /*app*/) {}
+
+} // namespace velsora::cli
