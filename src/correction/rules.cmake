@@ -1,0 +1,1 @@
+# Rule sources are listed here.

@@ -1,0 +1,41 @@
+#include "note_value.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace velsora {
+
+long roundHalfEven(double x) {
+    return std::lrint(x); // the default rounding mode rounds halves to even
+}
+
+std::optional<NoteTag> parseNoteTag(std::string_view tag) {
+    if (tag.size() < 2) {
+        return std::nullopt;
+    }
+    std::string digits(tag.substr(1));
+    char* end = nullptr;
+    double value = std::strtod(digits.c_str(), &end);
+    if (end == digits.c_str() || *end != '\0' || !(value > 0)) {
+        return std::nullopt;
+    }
+    return NoteTag{tag[0], value};
+}
+
+std::string formatNoteTag(const NoteTag& tag) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%c%g", tag.kind, tag.value);
+    return buffer;
+}
+
+int noteLengthInSlots(double value, int beatUnit) {
+    long scaled = roundHalfEven(100.0 * value);
+    long whole = roundHalfEven(value);
+    if (scaled != 0 && whole != 0 && (100L * beatUnit) % scaled != 0 && beatUnit / whole <= 1) {
+        return beatUnit > value ? -1 : 0;
+    }
+    return static_cast<int>(std::ceil(beatUnit / value));
+}
+
+} // namespace velsora

@@ -1,0 +1,1 @@
+# Chord boxes, chord dialog, editing modes and playback sources are listed here.

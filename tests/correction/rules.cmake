@@ -1,0 +1,1 @@
+# Rule tests are listed here.
