@@ -8,8 +8,13 @@ namespace velsora {
 // here. Empty when the executable's path cannot be read.
 std::string appFolder();
 
+// The user's configuration folder for Velsora: $XDG_CONFIG_HOME/velsora/ when that variable holds
+// an absolute path, otherwise ~/.config/velsora/; empty when no home folder is known.
+std::string userConfigFolder();
+
 // The folder where files the program writes (settings) go: the application folder when it is
-// writable, otherwise the user's XDG config folder for Velsora (created on demand).
+// writable, otherwise userConfigFolder(), created on demand. Ends in '/'; empty only when neither
+// is available.
 std::string writableFolder(const std::string& applicationFolder);
 
 } // namespace velsora

@@ -13,6 +13,12 @@ namespace velsora {
 // may hold commas), and leading blanks are skipped.
 std::vector<std::string> splitSequentialFields(std::string_view text);
 
+// The leading count field of a catalogue: a non-negative decimal integer.
+Result<int> parseEntryCount(std::string_view field);
+
+// Reads a cp932 text file as UTF-8; a missing file is an error with code 53 (file not found).
+Result<std::string> readCp932TextFile(const std::string& path);
+
 // A numbered text catalogue ("Message1.mgt", "Hint.mgt"): texts 1..count, each the entry with its
 // four-character label dropped.
 class TextCatalogue {

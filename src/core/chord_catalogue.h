@@ -68,6 +68,8 @@ std::string chordKey(int number);
 // 5 fifth, 7 seventh, 9 ninth, 0 none. nullopt for a group outside I, II, IV, V, VI, which the
 // caller treats as fatal.
 std::optional<int> chordMemberRole(int pitchClass, std::string_view group);
+// The same for the chord with the given number (formatted to four digits); a chord missing from
+// the catalogue also gives nullopt, since the catalogue is then equally unusable.
 std::optional<int> chordMemberRole(int pitchClass, const ChordCatalogue& catalogue, int chordKey);
 
 } // namespace velsora

@@ -14,7 +14,7 @@ namespace velsora {
 inline constexpr const char* kInstallationCode = "VLS01";
 
 // The user's view settings, stored as one binary record. Reserved fields are kept so that they
-// are written back exactly as read.
+// are written back exactly as read; reserved strings hold the file's raw bytes, not UTF-8.
 struct Settings {
     std::string reserved1;
     std::int16_t reserved2 = 0;
@@ -45,12 +45,17 @@ Settings defaultSettings();
 // The settings file name: "VLS" + installation code + ".cfg".
 std::string settingsFileName();
 
-// Decodes a settings record; a BrowserToolbarState of 0 is read as 1.
+// Decodes a settings record; a BrowserToolbarState of 0 is read as 1. Booleans read any non-zero
+// value as true. A record cut short or with a string running past the end is an error.
 Result<Settings> decodeSettings(std::span<const std::uint8_t> bytes);
-std::vector<std::uint8_t> encodeSettings(const Settings& settings);
+// Encodes the record (Booleans as -1 and 0); fails when a text has no cp932 form or is too long,
+// so a bad value never reaches the file as a silently emptied field.
+Result<std::vector<std::uint8_t>> encodeSettings(const Settings& settings);
 
-// Reads the file at path; a missing file gives the defaults, a damaged one an error.
+// Reads the file at path; a missing file gives the defaults, a damaged one an error (the caller
+// then goes on with the defaults).
 Result<Settings> loadSettings(const std::string& path);
+// Writes through a temporary file and a rename, so a failed save keeps the previous file.
 Status saveSettings(const std::string& path, const Settings& settings);
 
 } // namespace velsora
