@@ -1,1 +1,4 @@
-# Chord boxes, chord dialog, editing modes and playback sources are listed here.
+# Chord boxes, the chord symbol dialog's logic, editing modes and playback.
+target_sources(velsora_editor PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/chord_dialog.cpp
+)

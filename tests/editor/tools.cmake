@@ -1,1 +1,8 @@
-# Tests of chord boxes, chord dialog, editing modes and playback are added here.
+# Tests of chord boxes, the chord symbol dialog, editing modes and playback.
+add_executable(velsora_editor_tools_tests)
+target_sources(velsora_editor_tools_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/chord_dialog_test.cpp
+)
+target_link_libraries(velsora_editor_tools_tests PRIVATE velsora_editor GTest::gtest_main)
+add_dependencies(velsora_editor_tools_tests velsora_data)
+gtest_discover_tests(velsora_editor_tools_tests WORKING_DIRECTORY ${VELSORA_APP_DIR})
