@@ -1,4 +1,6 @@
 # Chord boxes, the chord symbol dialog's logic, editing modes and playback.
 target_sources(velsora_editor PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/chord_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tool_bar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/edit_modes.cpp
 )
