@@ -3,4 +3,8 @@ target_sources(velsora_editor PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/chord_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tool_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit_modes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/playback_schedule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/playback_clock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/play_bar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/playback_tempo.cpp
 )

@@ -1,0 +1,57 @@
+#include "playback_tempo.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "note_value.h"
+
+namespace velsora {
+
+int tempoOfTimeSignature(int beatsPerBar, int beatUnit) {
+    if (beatUnit <= 0) {
+        return 120;
+    }
+    double tempo = 60.0 / beatUnit * beatsPerBar + 240.0 / beatUnit;
+    return std::clamp(static_cast<int>(tempo), kMinTempo, kMaxTempo);
+}
+
+std::string tempoLabel(int bpm) {
+    return "BPM= " + std::to_string(bpm);
+}
+
+int tempoOfLabel(std::string_view label) {
+    // The number starts at the fifth character, after "BPM=".
+    if (label.size() < 5) {
+        return 0;
+    }
+    std::string digits(label.substr(4));
+    return std::atoi(digits.c_str());
+}
+
+int playTimerInterval(int bpm, int beatUnit) {
+    if (bpm <= 0 || beatUnit <= 0) {
+        return 1;
+    }
+    double ms = 60.0 / bpm * (4.0 / beatUnit) * 1000.0 / 7.0;
+    return std::max(1, static_cast<int>(roundHalfEven(ms)));
+}
+
+int steppedTempo(int bpm, bool up, TempoModifier modifier) {
+    int step = 0;
+    switch (modifier) {
+    case TempoModifier::None:
+        step = 1;
+        break;
+    case TempoModifier::Shift:
+        step = 5;
+        break;
+    case TempoModifier::Ctrl:
+        step = 10;
+        break;
+    case TempoModifier::Other:
+        return bpm;
+    }
+    return std::clamp(bpm + (up ? step : -step), kMinTempo, kMaxTempo);
+}
+
+} // namespace velsora

@@ -1,0 +1,34 @@
+#include "editor/playback_tempo.h"
+
+#include <gtest/gtest.h>
+
+namespace velsora {
+namespace {
+
+TEST(PlaybackTempo, OpeningTempoOfTheTimeSignature) {
+    EXPECT_EQ(tempoOfTimeSignature(4, 4), 120);
+    EXPECT_EQ(tempoOfTimeSignature(3, 4), 105);
+    EXPECT_EQ(tempoOfTimeSignature(2, 4), 90);
+    EXPECT_EQ(tempoOfTimeSignature(2, 2), 180);
+    EXPECT_EQ(tempoOfTimeSignature(6, 8), 75);
+    EXPECT_EQ(tempoOfTimeSignature(1, 8), 37);
+}
+
+TEST(PlaybackTempo, TimerIntervalIsASeventhOfASlot) {
+    EXPECT_EQ(playTimerInterval(120, 4), 71);
+    EXPECT_EQ(playTimerInterval(60, 8), 71);
+    EXPECT_EQ(playTimerInterval(180, 2), 95);
+}
+
+TEST(PlaybackTempo, LabelAndKeys) {
+    EXPECT_EQ(tempoLabel(120), "BPM= 120");
+    EXPECT_EQ(tempoOfLabel("BPM= 120"), 120);
+    EXPECT_EQ(steppedTempo(120, true, TempoModifier::None), 121);
+    EXPECT_EQ(steppedTempo(120, false, TempoModifier::Shift), 115);
+    EXPECT_EQ(steppedTempo(120, true, TempoModifier::Ctrl), 130);
+    EXPECT_EQ(steppedTempo(120, true, TempoModifier::Other), 120);
+    EXPECT_EQ(steppedTempo(kMinTempo, false, TempoModifier::Ctrl), kMinTempo);
+}
+
+} // namespace
+} // namespace velsora
