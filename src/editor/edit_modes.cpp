@@ -191,4 +191,12 @@ bool EditModes::setNoteValueFromBeatUnit(int beatUnit) {
     return true;
 }
 
+void EditModes::mirrorInto(EditingState& state) const {
+    state.editMode = m_mode;
+    state.noteValueLetter = m_noteValueLetter;
+    state.switches.freeChoice = switchPressed(ToolSwitch::FreeNote);
+    state.switches.reverse = switchPressed(ToolSwitch::Reverse);
+    state.switches.dot = switchPressed(ToolSwitch::Dot);
+}
+
 } // namespace velsora

@@ -5,11 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "score_model.h"
 #include "tool_bar.h"
 
 namespace velsora {
-
-enum class EditMode { Edit = 1, Write = 2, Piano = 3 };
 
 // The switches, in the order of their lamps (lblLed2 elements 0 to 4). Each lives as the check
 // mark of a main-window menu item and is mirrored by a check button of the tool bar.
@@ -114,6 +113,10 @@ public:
     bool chooseNoteValue(int divisor);
     // On opening an exercise: the glyph of the beat unit, stem up, and its image.
     bool setNoteValueFromBeatUnit(int beatUnit);
+
+    // Copies the mode, the note value and the button states of Choice, Reverse and Dot into the
+    // score's editing state, which the note-entry rules read.
+    void mirrorInto(EditingState& state) const;
 
 private:
     void applyNoteValueVisibility();

@@ -131,5 +131,20 @@ TEST(EditModes, PlayButtonShowsTheTransportState) {
     EXPECT_EQ(modes.playMenuCaption(), "再生(&P)");
 }
 
+TEST(EditModes, MirrorsIntoTheScoreEditingState) {
+    EditModes modes;
+    modes.selectMode(EditMode::Write, true);
+    modes.setSwitch(ToolSwitch::FreeNote, true);
+    modes.setSwitch(ToolSwitch::Dot, true);
+    modes.chooseNoteValue(8);
+    EditingState state;
+    modes.mirrorInto(state);
+    EXPECT_EQ(state.editMode, EditMode::Write);
+    EXPECT_EQ(state.noteValueLetter, "e");
+    EXPECT_TRUE(state.switches.freeChoice);
+    EXPECT_TRUE(state.switches.dot);
+    EXPECT_FALSE(state.switches.reverse);
+}
+
 } // namespace
 } // namespace velsora
