@@ -1,5 +1,6 @@
 #include "chord_catalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -9,6 +10,11 @@ namespace velsora {
 namespace {
 
 constexpr std::size_t kFieldsPerChord = 14;
+
+bool isFourDigitKey(std::string_view key) {
+    return key.size() == 4 &&
+           std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 } // namespace
 
@@ -39,6 +45,12 @@ Result<ChordCatalogue> ChordCatalogue::parse(std::string_view utf8Text) {
     catalogue.m_chords.reserve(wanted);
     for (std::size_t row = 0; row < wanted; ++row) {
         auto f = fields.begin() + static_cast<std::ptrdiff_t>(1 + row * kFieldsPerChord);
+        // A record with a missing or surplus field shifts every later field; its key shows it.
+        if (!isFourDigitKey(f[0])) {
+            return Error{"chord record " + std::to_string(row + 1) + " starts with \"" + f[0] +
+                             "\" instead of a four-digit key",
+                         13};
+        }
         Chord chord{f[0], f[1], f[2], f[3],  f[4],  f[5],  f[6],
                     f[7], f[8], f[9], f[10], f[11], f[12], f[13]};
         auto added = catalogue.add(std::move(chord));

@@ -34,7 +34,8 @@ struct Chord {
 // The chord catalogue: chords keyed by their four-digit index, kept in file order.
 class ChordCatalogue {
 public:
-    // Parses the catalogue text (UTF-8). Fails on a short file or a duplicate key.
+    // Parses the catalogue text (UTF-8). Fails on a short file, a record whose key is not four
+    // digits (a field missing or surplus) or a duplicate key (code 457).
     static Result<ChordCatalogue> parse(std::string_view utf8Text);
     // Reads "Chord2.crd"; a missing file is an error with code 53 (file not found).
     static Result<ChordCatalogue> load(const std::string& path);

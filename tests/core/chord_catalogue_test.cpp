@@ -55,6 +55,8 @@ TEST(ChordCatalogue, ShortOrMalformedFilesAreErrors) {
         // The second record lacks its last field.
         "2\n0001,I,I,0,,0,0,0,4,7,,C,,\n0002,II,II,0,,2,2,2,5,9,,D,m\n",
         "40000\n",
+        // The first record has a surplus field, which shifts the second record.
+        "2\n0001,I,I,0,,0,0,0,4,7,,C,,,\n0002,II,II,0,,2,2,2,5,9,,D,m\n",
     };
     for (const char* text : bad) {
         EXPECT_FALSE(ChordCatalogue::parse(text).ok()) << text;
