@@ -38,7 +38,7 @@ std::string appFolder() {
 }
 
 std::string userConfigFolder() {
-    // The base directory specification ignores relative values of XDG_CONFIG_HOME.
+    // XDG_CONFIG_HOME counts only when it holds an absolute path.
     std::string base;
     if (const char* config = std::getenv("XDG_CONFIG_HOME");
         config != nullptr && config[0] == '/') {
