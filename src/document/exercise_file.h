@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -19,12 +20,32 @@ struct ExerciseFileContent {
     bool operator==(const ExerciseFileContent&) const = default;
 };
 
+// The two headers at the start of an exercise file and where the note records begin.
+struct ExerciseFileHeaders {
+    FileHeader fileHeader;
+    ExerciseHeader header;
+    std::size_t recordsOffset = 0;
+};
+
+// Largest number of time slots (bars x beats) an exercise may have.
+inline constexpr int kMaxSlotCount = 320;
+
 // The byte image of an exercise file; fails when a text cannot be stored in cp932.
 Result<std::vector<std::uint8_t>> encodeExerciseFile(const ExerciseFileContent& content);
 
 // Parses an exercise file image; a truncated file or a string running past the end is an error
 // and nothing partial is returned.
 Result<ExerciseFileContent> decodeExerciseFile(std::span<const std::uint8_t> bytes);
+
+// Reads and checks the headers in the order the loader reports on them: a wrong format tag fails
+// with code kReportNotExerciseFile, a format version of 0 or less with kReportOldFormat, a
+// truncated header with kErrorInputPastEnd and absurd header values with kErrorInvalidFileFormat.
+Result<ExerciseFileHeaders> decodeExerciseHeaders(std::span<const std::uint8_t> bytes);
+
+// Reads note records from offset up to the end of the image; a partial record at the end fails
+// with kErrorInputPastEnd, an unreadable one with kErrorInvalidFileFormat.
+Result<std::vector<NoteRecord>> decodeNoteRecords(std::span<const std::uint8_t> bytes,
+                                                  std::size_t offset);
 
 Result<ExerciseFileContent> readExerciseFile(const std::string& path);
 // Writes through a temporary file and a rename, so the previous file survives any failure.
