@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "progression_rules.h"
+
 namespace velsora {
 namespace {
 
@@ -142,16 +144,6 @@ std::vector<int> sortedUnique(std::vector<int> values) {
 }
 
 } // namespace
-
-std::vector<int> progressionMessageNumbers(int code) {
-    if (code >= 1 && code <= 15) {
-        return {63 + code};
-    }
-    if (code == 16) {
-        return {79, 80};
-    }
-    return {};
-}
 
 std::vector<int> noteIndicesOfEntry(FaultKind kind, const FaultEntry& entry) {
     switch (kind) {

@@ -52,10 +52,6 @@ struct CorrectionReport {
     int rowNumber() const { return static_cast<int>(row); }
 };
 
-// Message numbers of a progression code: 63 + code for codes 1..15, 79 and 80 for code 16, none
-// for any other code.
-std::vector<int> progressionMessageNumbers(int code);
-
 // Index of the progression code inside a ProgressionFaults entry
 // [chord number, previous chord box or 0, chord box, code].
 inline constexpr std::size_t kProgressionCodeField = 3;

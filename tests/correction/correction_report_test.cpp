@@ -138,13 +138,5 @@ TEST(CorrectionReport, CleanAnswerCongratulates) {
     EXPECT_TRUE(markedChordBoxes(report).empty());
 }
 
-TEST(CorrectionReport, ProgressionMessagesOfEveryCode) {
-    for (int code = 1; code <= 15; ++code) {
-        EXPECT_EQ(progressionMessageNumbers(code), std::vector<int>{63 + code});
-    }
-    EXPECT_EQ(progressionMessageNumbers(16), (std::vector<int>{79, 80}));
-    EXPECT_TRUE(progressionMessageNumbers(0).empty());
-}
-
 } // namespace
 } // namespace velsora
