@@ -22,12 +22,21 @@ struct PointerFeedback {
 // Pointer moved over the empty score or over a note (surface coordinates). Updates panels 4 and
 // 5 and moves the dragged note.
 PointerFeedback trackPointer(ScoreModel& model, double x, double y, int overNote = 0);
+// Pointer moved over an accidental or dot label (its position converted to surface pixels).
+PointerFeedback trackPointerOverSymbol(ScoreModel& model, double x, double y);
 
 // Left button pressed on the empty score / on a note. false asks for a beep.
 bool pressOnScore(ScoreModel& model, double x, double y, bool shift);
 bool pressOnNote(ScoreModel& model, int note, double x, double y, bool shift);
-// Left button released while dragging: drops the dragged note; returns the validation code.
-ValidationCode releaseDrag(ScoreModel& model, double x, double y, bool shift);
+struct ReleaseOutcome {
+    ValidationCode code = ValidationCode::Accepted;
+    // A just-written note was refused and removed.
+    bool beep = false;
+};
+
+// Left button released while dragging: drops the dragged note at the pointer's slot and raw
+// index, then selects the chord box of its slot.
+ReleaseOutcome releaseDrag(ScoreModel& model, double x, double y, bool shift);
 
 // Write note at pointer (Write mode): the index of the new note, or 0 when none was written.
 int writeNoteAtPointer(ScoreModel& model, double x, double y);

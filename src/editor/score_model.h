@@ -9,8 +9,10 @@
 #include "core/chord_catalogue.h"
 #include "document/exercise_document.h"
 #include "label_array.h"
+#include "note_placement.h"
 #include "score_item.h"
 #include "score_surface.h"
+#include "scroll_math.h"
 #include "staff_geometry.h"
 
 namespace velsora {
@@ -82,8 +84,11 @@ struct EditingState {
     std::vector<ScoreItem> liftedLabels;
     int displacedNeighbour = 0;
     int selectedChordSlot = 0;
-    // Delete, Reverse, Sharp and Flat of the edit menu.
+    // Delete and Reverse of the edit menu.
     bool editCommandsEnabled = false;
+    // Sharp and Flat of the edit menu (enabled with Delete and Reverse, except while a keyboard
+    // note is being placed).
+    bool accidentalCommandsEnabled = false;
     // mnuViewChordSelect.
     bool chordInputEnabled = false;
     // Set by the chord-member panel while the shown chord lacks the given note: the arrow and
@@ -115,6 +120,8 @@ public:
     const ExerciseHeader& header() const { return m_document.header; }
     bool exerciseOpen() const { return m_document.header.barCount > 0; }
     void setCatalogue(const ChordCatalogue* catalogue) { m_catalogue = catalogue; }
+    // KeyNameStyle of the settings, for the key name in the status bar.
+    void setKeyNameStyle(int style) { m_keyNameStyle = style; }
     const ChordCatalogue* catalogue() const { return m_catalogue; }
 
     // ---- labels and surfaces
@@ -152,6 +159,19 @@ public:
     void redraw();
     // Width of the score content (bar lines from x = 30 to width + 30).
     double contentWidth() const;
+    // The "Key" status panel: the key's display name followed by " :".
+    std::string keyStatusText() const;
+
+    // ---- view: container 0 and the horizontal scroll bar
+    // Resize rule: container 0 takes the inner width (minus the panel while it is open) and the
+    // scroll bar is reconfigured for it.
+    void layoutView(double innerWidth, bool panelOpen);
+    double viewWidth() const { return m_viewWidth; }
+    const ScrollBarState& scrollBar() const { return m_scroll; }
+    // Sets the scroll value (kept within 0..100) and moves surfaces 0 and 1.
+    void setScrollValue(int value);
+    // Whether a label of surface 0 lies wholly inside the visible part of the score.
+    bool isVisibleInView(const ScoreItem& item) const;
 
     // ---- note placement (pitch to position) and the rules that accept a position
     // Creates a note sounding req.pitch, spelled by the step rules, the Top hint or the chord;
@@ -226,16 +246,18 @@ public:
 
 private:
     void accidentalOnSelection(AccidentalCommand command);
-    void spellPlacedNote(int note, const PlaceNoteRequest& req, int step, int mark);
-    void setApart(int note, int partner);
+    // Sets the Top of a new note (the Top hint wins) and says which command spells it.
+    std::optional<AccidentalCommand>
+    positionPlacedNote(ScoreItem& note, const PlaceNoteRequest& req, int step, AlterationMark mark);
+    void setApart(int placed, int partner);
     void shiftNote(int note);
+    void restoreDisplacedNeighbour();
     void removeNoteSymbols(int note, std::vector<ScoreItem>* keptAccidentals);
     void restoreAccidentals(const std::vector<ScoreItem>& accidentals);
     int addAccidental(int note, const std::string& glyph);
     void removeLaterAccidentals(int note);
     int earlierAccidental(int note) const;
     int unisonAccidental(int note) const;
-    void restoreDisplacedNeighbour(int note);
     void drawFurniture(int surface);
 
     ExerciseDocument m_document;
@@ -249,6 +271,9 @@ private:
     std::vector<int> m_keyAltered;
     EditingState m_state;
     ChordBoxSelectedHook m_chordBoxHook;
+    int m_keyNameStyle = 0;
+    double m_viewWidth = 0;
+    ScrollBarState m_scroll;
 };
 
 } // namespace velsora

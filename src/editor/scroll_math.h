@@ -13,7 +13,7 @@ struct ScrollBarState {
 };
 
 // Configures the bar for a container (base) and score width; hidden when the score fits.
-// Value is left as it is.
+// Value is left as it is (a newly drawn score starts at value 0).
 ScrollBarState configureScrollBar(ScrollBarState bar, double baseWidth, double scoreWidth);
 
 // Left of surfaces 0 and 1 for scroll value v: (v / 100) * (base width - score width).

@@ -1,0 +1,463 @@
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "core/pitch.h"
+#include "glyph_metrics.h"
+#include "note_placement.h"
+#include "note_value.h"
+#include "score_model.h"
+
+namespace velsora {
+
+namespace {
+
+// A dotted note stores three quarters of its value.
+bool isDottedTag(const std::string& tag) {
+    auto parsed = parseNoteTag(tag);
+    if (!parsed) {
+        return false;
+    }
+    return roundHalfEven(parsed->value * 100) % 75 == 0;
+}
+
+bool stemUp(const std::string& glyph) {
+    return glyph == "w" ||
+           (glyph.size() == 1 && std::islower(static_cast<unsigned char>(glyph[0])));
+}
+
+void setStem(ScoreItem& note, bool up) {
+    if (note.caption.size() != 1 || note.caption == "w") {
+        return;
+    }
+    unsigned char c = static_cast<unsigned char>(note.caption[0]);
+    note.caption[0] = static_cast<char>(up ? std::tolower(c) : std::toupper(c));
+}
+
+} // namespace
+
+std::optional<AccidentalCommand> ScoreModel::positionPlacedNote(ScoreItem& note,
+                                                                const PlaceNoteRequest& req,
+                                                                int step, AlterationMark mark) {
+    double computedTop = stepCentreY(step, req.onBassStaff) - note.height / 2;
+    note.top = computedTop;
+    if (req.topHint > 0) {
+        // The stored height wins: the note was saved on that step, so it is spelled from there.
+        note.top = req.topHint;
+        if (computedTop > req.topHint) {
+            return AccidentalCommand::Flat;
+        }
+        if (computedTop < req.topHint) {
+            return AccidentalCommand::Sharp;
+        }
+    }
+    if (mark == AlterationMark::Raise) {
+        return AccidentalCommand::Sharp;
+    }
+    if (mark == AlterationMark::Lower) {
+        return AccidentalCommand::Flat;
+    }
+    return std::nullopt;
+}
+
+int ScoreModel::placeNote(const PlaceNoteRequest& req) {
+    return placeNotes({req}, false).front();
+}
+
+std::vector<int> ScoreModel::placeNotes(const std::vector<PlaceNoteRequest>& requests,
+                                        bool validate) {
+    struct Pending {
+        int note;
+        int slot;
+        AccidentalCommand command;
+    };
+    std::vector<int> indices;
+    std::vector<Pending> pending;
+    for (const PlaceNoteRequest& req : requests) {
+        StepChoice choice;
+        const Chord* chord = nullptr;
+        if (!req.chordCode.empty() && m_catalogue != nullptr) {
+            chord = m_catalogue->find(req.chordCode);
+        }
+        if (chord != nullptr) {
+            choice = chooseStepForChord(
+                m_stepPitches, req.pitch,
+                chordCandidates(*chord, header().keySignature, header().isMinor));
+        } else {
+            choice = chooseStep(m_stepPitches, req.pitch);
+        }
+
+        ScoreItem note = m_notes.templateItem();
+        GlyphBox box = glyphBox(req.glyph);
+        note.surface = req.surface;
+        note.caption = req.glyph;
+        note.tag = req.tag;
+        note.foreColor = req.colour;
+        note.width = box.width;
+        note.height = box.height;
+        note.left = noteLeftInSlot(req.slot);
+        note.visible = false;
+        auto command = positionPlacedNote(note, req, choice.step, choice.mark);
+        ScoreItem& added = m_notes.add(std::move(note));
+        added.visible = true;
+        indices.push_back(added.index);
+        if (command) {
+            pending.push_back({added.index, req.slot, *command});
+        }
+        if (validate) {
+            validateNote(added.index);
+        }
+    }
+    // Spelled in time order, so that an earlier accidental of the bar is there to be seen.
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const Pending& a, const Pending& b) { return a.slot < b.slot; });
+    for (const Pending& p : pending) {
+        applyAccidental(p.note, p.command);
+    }
+    return indices;
+}
+
+int ScoreModel::givenNoteOfSlot(int slot, int surface) const {
+    double from = noteLeftInSlot(slot);
+    double to = from + 25;
+    int found = 0;
+    double foundTop = 0;
+    for (const auto& [index, note] : m_notes.elements()) {
+        if (index == 0 || note.surface != surface || !note.isGiven() || note.left < from ||
+            note.left >= to) {
+            continue;
+        }
+        bool better = header().isBassExercise ? note.top > foundTop : note.top < foundTop;
+        if (found == 0 || better) {
+            found = index;
+            foundTop = note.top;
+        }
+    }
+    return found;
+}
+
+CloseNeighbours ScoreModel::closeNeighbours(int noteIndex) const {
+    CloseNeighbours result;
+    const ScoreItem* note = m_notes.find(noteIndex);
+    if (note == nullptr) {
+        return result;
+    }
+    int strictOne = 0;
+    for (const auto& [index, other] : m_notes.elements()) {
+        if (index == 0 || index == noteIndex || other.surface != note->surface) {
+            continue;
+        }
+        if (other.left < note->left || other.left >= note->left + 25) {
+            continue;
+        }
+        if (other.top > note->top - 8 && other.top < note->top + 7) {
+            ++result.strict;
+            strictOne = index;
+        }
+        if (other.top >= note->top - 8 && other.top <= note->top + 8) {
+            ++result.loose;
+        }
+    }
+    if (result.strict == 1 && result.loose == 1) {
+        result.partner = strictOne;
+    }
+    return result;
+}
+
+ValidationCode ScoreModel::validateNote(int noteIndex) {
+    ScoreItem* note = m_notes.find(noteIndex);
+    if (note == nullptr || noteIndex == 0) {
+        return ValidationCode::OutsideScore;
+    }
+    if (note->tag.empty()) {
+        return ValidationCode::Accepted;
+    }
+    const ExerciseHeader& h = header();
+    if (!insideScore(note->centreX(), note->centreY(), h.barCount, h.beatsPerBar)) {
+        return ValidationCode::OutsideScore;
+    }
+    int raw = rawIndexOfY(note->centreY());
+    if (raw < 0 || raw > kTopRawIndex) {
+        return ValidationCode::OutsideRange;
+    }
+    if (note->surface <= 1) {
+        int given = givenNoteOfSlot(slotOfX(note->centreX()), note->surface);
+        if (given != 0) {
+            double givenTop = m_notes.find(given)->top;
+            if (h.isBassExercise ? note->top > givenTop : note->top < givenTop) {
+                return ValidationCode::CrossesGivenVoice;
+            }
+        } else if (!h.exerciseName.empty()) {
+            return ValidationCode::NoGivenNote;
+        }
+    }
+    CloseNeighbours neighbours = closeNeighbours(noteIndex);
+    if (neighbours.strict >= 2 || (neighbours.strict == 1 && neighbours.loose > 1)) {
+        return ValidationCode::Crowded;
+    }
+
+    bool keyboardNote = note->foreColor == kColourKeyboardNote;
+    addDot(noteIndex);
+    if (neighbours.partner != 0 && !keyboardNote) {
+        setApart(noteIndex, neighbours.partner);
+    }
+    drawLedgerLines(noteIndex);
+    if (m_state.displacedNeighbour != 0 && !keyboardNote) {
+        restoreDisplacedNeighbour();
+    }
+    return ValidationCode::Accepted;
+}
+
+void ScoreModel::setApart(int placed, int partner) {
+    ScoreItem* p = m_notes.find(placed);
+    ScoreItem* q = m_notes.find(partner);
+    int shifted = placed;
+    if (p->top != q->top) {
+        ScoreItem* higher = p->top < q->top ? p : q;
+        ScoreItem* lower = p->top < q->top ? q : p;
+        setStem(*higher, true);
+        setStem(*lower, false);
+        shifted = lower->index;
+    } else {
+        bool pUp = stemUp(p->caption);
+        bool qUp = stemUp(q->caption);
+        if (pUp && qUp) {
+            shifted = placed;
+        } else if (!pUp && !qUp) {
+            setStem(*q, false);
+            shifted = partner;
+        } else {
+            shifted = pUp ? placed : partner;
+        }
+    }
+    shiftNote(shifted);
+}
+
+void ScoreModel::shiftNote(int noteIndex) {
+    std::vector<ScoreItem> accidentals;
+    removeNoteSymbols(noteIndex, &accidentals);
+    eraseLedgerLines(noteIndex);
+    ScoreItem* note = m_notes.find(noteIndex);
+    int slot = slotOfX(note->centreX());
+    note->left = slotLeft(slot) + 10 + kSlotWidth / 6;
+    if (isDottedTag(note->tag)) {
+        note->left += kSlotWidth / 6;
+    }
+    addDot(noteIndex);
+    drawLedgerLines(noteIndex);
+    restoreAccidentals(accidentals);
+}
+
+void ScoreModel::restoreDisplacedNeighbour() {
+    int neighbour = m_state.displacedNeighbour;
+    m_state.displacedNeighbour = 0;
+    ScoreItem* note = m_notes.find(neighbour);
+    if (note == nullptr || neighbour == 0) {
+        return;
+    }
+    // Its accidentals stay where they were: they stand at the slot's left edge.
+    std::vector<ScoreItem> accidentals;
+    removeNoteSymbols(neighbour, &accidentals);
+    eraseLedgerLines(neighbour);
+    note->left = noteLeftInSlot(slotOfX(note->centreX()));
+    restoreAccidentals(accidentals);
+    validateNote(neighbour);
+}
+
+void ScoreModel::removeNoteSymbols(int noteIndex, std::vector<ScoreItem>* keptAccidentals) {
+    std::string owner = std::to_string(noteIndex);
+    for (int index : m_symbols.indices()) {
+        const ScoreItem* symbol = m_symbols.find(index);
+        if (symbol->tag != owner) {
+            continue;
+        }
+        if (!symbol->isDot() && keptAccidentals != nullptr) {
+            keptAccidentals->push_back(*symbol);
+        }
+        m_symbols.remove(index);
+    }
+}
+
+void ScoreModel::restoreAccidentals(const std::vector<ScoreItem>& accidentals) {
+    for (const ScoreItem& accidental : accidentals) {
+        m_symbols.add(accidental);
+    }
+}
+
+void ScoreModel::liftNote(int noteIndex) {
+    ScoreItem* note = m_notes.find(noteIndex);
+    if (note == nullptr || noteIndex == 0) {
+        return;
+    }
+    m_state.liftedLabels.clear();
+    removeNoteSymbols(noteIndex, &m_state.liftedLabels);
+    eraseLedgerLines(noteIndex);
+    m_state.liftedNote = noteIndex;
+    m_state.savedLeft = note->left;
+    m_state.savedTop = note->top;
+    m_state.displacedNeighbour = 0;
+    for (const auto& [index, other] : m_notes.elements()) {
+        if (index == 0 || index == noteIndex || other.surface != note->surface) {
+            continue;
+        }
+        if (other.left > note->left && other.left < note->left + 50 && other.top > note->top - 8 &&
+            other.top < note->top + 8) {
+            m_state.displacedNeighbour = index;
+            break;
+        }
+    }
+}
+
+void ScoreModel::putNoteBack(int noteIndex) {
+    ScoreItem* note = m_notes.find(noteIndex);
+    if (note == nullptr || noteIndex == 0) {
+        return;
+    }
+    note->left = m_state.savedLeft;
+    note->top = m_state.savedTop;
+    // A refused move must not cost the note its accidental.
+    if (m_state.liftedNote == noteIndex) {
+        restoreAccidentals(m_state.liftedLabels);
+        m_state.liftedLabels.clear();
+        m_state.liftedNote = 0;
+    }
+    validateNote(noteIndex);
+    m_state.isDragging = false;
+}
+
+ValidationCode ScoreModel::dropNote(int noteIndex, int slot, int rawIndex, bool deleteOnFailure) {
+    ScoreItem* note = m_notes.find(noteIndex);
+    if (note == nullptr || noteIndex == 0) {
+        return ValidationCode::OutsideScore;
+    }
+    note->left = noteLeftInSlot(slot);
+    rawIndex = std::min(rawIndex, kTopRawIndex);
+    note->top = rawIndexCentreY(rawIndex) - note->height / 2;
+    ValidationCode code = validateNote(noteIndex);
+    bool keyboardNote = noteIndex == m_state.keyboardNote;
+    if (code == ValidationCode::Accepted || (keyboardNote && code == ValidationCode::Crowded)) {
+        if (m_state.liftedNote == noteIndex) {
+            m_state.liftedLabels.clear();
+            m_state.liftedNote = 0;
+        }
+        finishPlacement(noteIndex);
+        return code;
+    }
+    if (deleteOnFailure) {
+        deleteNote(noteIndex);
+    } else {
+        putNoteBack(noteIndex);
+    }
+    return code;
+}
+
+void ScoreModel::finishPlacement(int noteIndex) {
+    const ScoreItem* note = m_notes.find(noteIndex);
+    if (note == nullptr) {
+        return;
+    }
+    int pitch = m_stepPitches[stepOfY(note->centreY())];
+    m_state.status.notePitch = nameOfPitch(pitch, header().keySignature);
+    m_state.status.notePosition = std::to_string(barOfX(note->centreX(), header().beatsPerBar)) +
+                                  "/" +
+                                  std::to_string(beatOfX(note->centreX(), header().beatsPerBar));
+}
+
+bool ScoreModel::deleteNote(int noteIndex) {
+    ScoreItem* note = m_notes.find(noteIndex);
+    if (note == nullptr || noteIndex == 0 || note->isGiven()) {
+        return false;
+    }
+    bool keyboardNote = noteIndex == m_state.keyboardNote;
+    note->visible = false;
+    note->left = 0;
+    note->top = 0;
+    removeNoteSymbols(noteIndex, nullptr);
+    m_surfaces[note->surface].ledgerLines.erase(noteIndex);
+    if (m_state.displacedNeighbour != 0 && !keyboardNote) {
+        int neighbour = m_state.displacedNeighbour;
+        m_state.displacedNeighbour = 0;
+        if (ScoreItem* other = m_notes.find(neighbour);
+            other != nullptr && neighbour != noteIndex) {
+            other->left = noteLeftInSlot(slotOfX(other->centreX()));
+            validateNote(neighbour);
+        }
+    }
+    m_notes.remove(noteIndex);
+    if (keyboardNote) {
+        m_state.keyboardNote = 0;
+    }
+    if (m_state.draggedNote == noteIndex) {
+        m_state.draggedNote = 0;
+    }
+    if (m_state.liftedNote == noteIndex) {
+        m_state.liftedNote = 0;
+        m_state.liftedLabels.clear();
+    }
+    return true;
+}
+
+void ScoreModel::addDot(int noteIndex) {
+    removeDot(noteIndex);
+    const ScoreItem* note = m_notes.find(noteIndex);
+    if (note == nullptr || !isDottedTag(note->tag)) {
+        return;
+    }
+    ScoreItem dot = m_symbols.templateItem();
+    GlyphBox box = glyphBox(".");
+    dot.surface = note->surface;
+    dot.caption = ".";
+    dot.tag = std::to_string(noteIndex);
+    dot.width = box.width;
+    dot.height = box.height;
+    dot.left = note->left + 9;
+    // A note on a line has its dot in the space above.
+    dot.top = stepOfY(note->centreY()) % 2 == 1 ? note->top - 4 : note->top;
+    dot.visible = true;
+    m_symbols.add(std::move(dot));
+}
+
+void ScoreModel::removeDot(int noteIndex) {
+    std::string owner = std::to_string(noteIndex);
+    for (int index : m_symbols.indices()) {
+        const ScoreItem* symbol = m_symbols.find(index);
+        if (symbol->tag == owner && symbol->isDot()) {
+            m_symbols.remove(index);
+        }
+    }
+}
+
+void ScoreModel::drawLedgerLines(int noteIndex) {
+    const ScoreItem* note = m_notes.find(noteIndex);
+    if (note == nullptr || noteIndex == 0) {
+        return;
+    }
+    auto lines = ledgerLinesFor(note->left, rawIndexOfY(note->centreY()));
+    auto& drawn = m_surfaces[note->surface].ledgerLines;
+    if (lines.empty()) {
+        drawn.erase(noteIndex);
+    } else {
+        drawn[noteIndex] = std::move(lines);
+    }
+}
+
+void ScoreModel::eraseLedgerLines(int noteIndex) {
+    const ScoreItem* note = m_notes.find(noteIndex);
+    if (note == nullptr || noteIndex == 0) {
+        return;
+    }
+    int surface = note->surface;
+    m_surfaces[surface].ledgerLines.erase(noteIndex);
+    // Neighbouring notes may share a line that was just erased: draw theirs again.
+    const ExerciseHeader& h = header();
+    for (const auto& [index, other] : m_notes.elements()) {
+        if (index == 0 || index == noteIndex || other.surface != surface) {
+            continue;
+        }
+        if (insideScore(other.centreX(), other.centreY(), h.barCount, h.beatsPerBar)) {
+            drawLedgerLines(index);
+        }
+    }
+}
+
+} // namespace velsora

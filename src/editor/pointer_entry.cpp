@@ -1,0 +1,252 @@
+#include "pointer_entry.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "core/glyph.h"
+#include "core/pitch.h"
+#include "glyph_metrics.h"
+#include "note_value.h"
+
+namespace velsora {
+
+namespace {
+
+bool tracking(const ScoreModel& model) {
+    return model.exerciseOpen() && model.state().editMode != EditMode::Piano;
+}
+
+bool inside(const ScoreModel& model, double x, double y) {
+    return insideScore(x, y, model.header().barCount, model.header().beatsPerBar);
+}
+
+// Steps 1 to 3 of pointer tracking: pointer position, panels 4 and 5, the floating name.
+PointerFeedback trackPosition(ScoreModel& model, double x, double y) {
+    EditingState& state = model.state();
+    PointerFeedback feedback;
+    state.pointer = {static_cast<double>(roundHalfEven(x)), static_cast<double>(roundHalfEven(y))};
+    if (inside(model, x, y)) {
+        std::string name = pitchNameAtY(model, y);
+        state.status.pointerPitch = name;
+        state.status.pointerPosition = barBeatAtX(model, x);
+        bool show = (state.switches.notePanel && state.editMode == EditMode::Write) ||
+                    (state.editMode == EditMode::Edit && state.isDragging);
+        if (show) {
+            feedback.showNoteName = true;
+            feedback.noteName = name;
+            feedback.noteNameX = x + 10;
+            feedback.noteNameY = y;
+        }
+    } else {
+        state.status.pointerPitch.clear();
+        state.status.pointerPosition.clear();
+    }
+    return feedback;
+}
+
+PointerShape emptyScoreShape(const ScoreModel& model, double x, double y) {
+    if (inside(model, x, y)) {
+        return model.state().editMode == EditMode::Write ? PointerShape::Pen
+                                                         : PointerShape::Default;
+    }
+    return model.state().isDragging ? PointerShape::NoDrop : PointerShape::Default;
+}
+
+void startDragging(ScoreModel& model, int note) {
+    EditingState& state = model.state();
+    state.draggedNote = note;
+    state.isDragging = true;
+}
+
+} // namespace
+
+std::string pitchNameAtY(const ScoreModel& model, double y) {
+    return nameOfPitch(model.stepPitchTable()[stepOfY(y)], model.header().keySignature);
+}
+
+std::string barBeatAtX(const ScoreModel& model, double x) {
+    int beats = model.header().beatsPerBar;
+    return std::to_string(barOfX(x, beats)) + "/" + std::to_string(beatOfX(x, beats));
+}
+
+PointerFeedback trackPointer(ScoreModel& model, double x, double y, int overNote) {
+    if (!tracking(model)) {
+        return {};
+    }
+    PointerFeedback feedback = trackPosition(model, x, y);
+    const ScoreItem* note = model.note(overNote);
+    if (overNote != 0 && note != nullptr) {
+        if (noteHit(note->centreX(), note->centreY(), x, y)) {
+            feedback.shape = PointerShape::Default;
+        } else if (inside(model, x, y) && model.state().editMode == EditMode::Write) {
+            feedback.shape = PointerShape::Pen;
+        }
+    } else {
+        feedback.shape = emptyScoreShape(model, x, y);
+    }
+    EditingState& state = model.state();
+    if (state.isDragging) {
+        if (ScoreItem* dragged = model.note(state.draggedNote); dragged != nullptr) {
+            dragged->left = x - dragged->width / 2 + 4;
+            dragged->top = y - dragged->height / 2;
+        }
+    }
+    return feedback;
+}
+
+PointerFeedback trackPointerOverSymbol(ScoreModel& model, double x, double y) {
+    if (!tracking(model)) {
+        return {};
+    }
+    PointerFeedback feedback = trackPosition(model, x, y);
+    feedback.shape = inside(model, x, y) && model.state().editMode == EditMode::Write
+                         ? PointerShape::Pen
+                         : PointerShape::Default;
+    return feedback;
+}
+
+int writeNoteAtPointer(ScoreModel& model, double x, double y) {
+    EditingState& state = model.state();
+    const ExerciseHeader& h = model.header();
+    int given = model.givenNoteOfSlot(slotOfX(x), 0);
+    bool named = !h.exerciseName.empty();
+    if (named && given == 0) {
+        return 0;
+    }
+    const ScoreItem* g = model.note(given);
+
+    std::string glyph;
+    double value = 0;
+    if (state.switches.freeChoice || g == nullptr) {
+        glyph = state.noteValueLetter;
+        value = divisorOfLetter(glyph).value_or(0);
+    } else {
+        glyph = g->caption;
+        if (glyph.size() == 1 && glyph != "w") {
+            unsigned char c = static_cast<unsigned char>(glyph[0]);
+            glyph[0] =
+                static_cast<char>(state.switches.reverse ? std::toupper(c) : std::tolower(c));
+        }
+        if (auto tag = parseNoteTag(g->tag)) {
+            value = tag->value;
+        }
+    }
+    if (state.switches.dot && state.switches.freeChoice) {
+        value = value * 3 / 4;
+    }
+
+    ScoreItem note = model.notes().templateItem();
+    GlyphBox box = glyphBox(glyph);
+    note.surface = 0;
+    note.caption = glyph;
+    note.tag = formatNoteTag({'U', value});
+    note.width = box.width;
+    note.height = box.height;
+    note.left = x - box.width / 2;
+    note.top = y - box.height / 2;
+    note.visible = false;
+    int index = model.notes().add(std::move(note)).index;
+
+    model.clearSelection(false);
+    model.selectNote(index);
+    ScoreItem* added = model.note(index);
+    added->visible = true;
+
+    CloseNeighbours neighbours = model.closeNeighbours(index);
+    bool crowded =
+        neighbours.strict >= 2 || (neighbours.strict == 1 && neighbours.loose > neighbours.strict);
+    bool crosses = false;
+    if (named && g != nullptr) {
+        crosses = h.isBassExercise ? added->top > g->top : added->top < g->top;
+    }
+    if (crowded || crosses) {
+        model.notes().remove(index);
+        state.editCommandsEnabled = false;
+        state.accidentalCommandsEnabled = false;
+        return 0;
+    }
+    model.markDirty();
+    return index;
+}
+
+bool pressOnScore(ScoreModel& model, double x, double y, bool shift) {
+    EditingState& state = model.state();
+    if (state.editMode == EditMode::Piano) {
+        return true;
+    }
+    if (state.keyboardNote != 0) {
+        return false;
+    }
+    if (state.editMode == EditMode::Edit) {
+        model.clearSelection(false);
+        return true;
+    }
+    if (emptyScoreShape(model, x, y) != PointerShape::Pen || shift) {
+        return true;
+    }
+    int note = writeNoteAtPointer(model, x, y);
+    if (note != 0) {
+        startDragging(model, note);
+        model.selectChordBox(model.chordBoxOfSlot(slotOfX(model.note(note)->centreX())));
+    }
+    return true;
+}
+
+bool pressOnNote(ScoreModel& model, int noteIndex, double x, double y, bool shift) {
+    EditingState& state = model.state();
+    const ScoreItem* note = model.note(noteIndex);
+    if (note == nullptr || note->surface != 0 || note->isChordMember() ||
+        state.editMode == EditMode::Piano) {
+        return true;
+    }
+    if (state.keyboardNote != 0) {
+        return false;
+    }
+    bool write = state.editMode == EditMode::Write;
+    if (inside(model, x, y) && noteHit(note->centreX(), note->centreY(), x, y)) {
+        if (note->isGiven()) {
+            return true;
+        }
+        if (!shift || write) {
+            model.clearSelection(false);
+        }
+        model.selectNote(noteIndex);
+        if (shift || state.editMode == EditMode::Edit) {
+            model.liftNote(noteIndex);
+            startDragging(model, noteIndex);
+            model.markDirty();
+        }
+        return true;
+    }
+    if (!shift && write) {
+        int written = writeNoteAtPointer(model, x, y);
+        if (written != 0) {
+            startDragging(model, written);
+            model.selectChordBox(model.chordBoxOfSlot(slotOfX(model.note(written)->centreX())));
+        }
+    }
+    return true;
+}
+
+ReleaseOutcome releaseDrag(ScoreModel& model, double x, double y, bool shift) {
+    EditingState& state = model.state();
+    ReleaseOutcome outcome;
+    if (!state.isDragging || state.editMode == EditMode::Piano) {
+        return outcome;
+    }
+    int note = state.draggedNote;
+    bool justWritten = state.editMode == EditMode::Write && !shift;
+    outcome.code = model.dropNote(note, slotOfX(x), rawIndexOfY(y), justWritten);
+    state.isDragging = false;
+    const ScoreItem* item = model.note(note);
+    if (item == nullptr) {
+        outcome.beep = true;
+        state.draggedNote = 0;
+        return outcome;
+    }
+    model.selectChordBox(model.chordBoxOfSlot(slotOfX(item->centreX())));
+    model.selectNote(note);
+    return outcome;
+}
+
+} // namespace velsora
