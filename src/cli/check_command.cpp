@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -10,12 +11,17 @@
 #include "core/app_folder.h"
 #include "core/catalogue_reader.h"
 #include "core/chord_catalogue.h"
+#include "correction/answer_preparation.h"
 #include "correction/chord_table.h"
+#include "correction/correct_command.h"
 #include "correction/correction_context.h"
 #include "correction/correction_driver.h"
 #include "correction/correction_report.h"
 #include "correction/fault_lists.h"
 #include "correction/progression_rules.h"
+#include "document/exercise_loader.h"
+#include "editor/score_model.h"
+#include "editor/score_rebuild.h"
 
 namespace velsora::cli {
 namespace {
@@ -35,6 +41,15 @@ ChordCatalogue loadChordCatalogue() {
         failBadInput("cannot read the chord catalogue " + path + ": " + catalogue.error().message);
     }
     return std::move(catalogue).value();
+}
+
+TextCatalogue loadMessages() {
+    const std::string path = appFolder() + "Message1.mgt";
+    Result<TextCatalogue> messages = TextCatalogue::load(path);
+    if (!messages) {
+        failBadInput("cannot read the message catalogue " + path + ": " + messages.error().message);
+    }
+    return std::move(messages).value();
 }
 
 std::string readTextFile(const std::string& path) {
@@ -208,9 +223,122 @@ void runCheckTable(const std::string& path) {
     std::cout << verdictJson(report, parsed.table, faults).dump(2) << '\n';
 }
 
+// The per-chord rows of a prepared answer, so that they can be fed to check-table.
+Json chordsJson(const ChordTable& table) {
+    Json chords = Json::array();
+    for (int r = 1; r <= table.chordCount(); ++r) {
+        Json pitches = Json::array();
+        Json notes = Json::array();
+        for (int v = Bass; v <= Soprano; ++v) {
+            pitches.push_back(table.pitch(r, v));
+            notes.push_back(table.noteIndex(r, v));
+        }
+        chords.push_back(Json{{"code", table.code(r)},
+                              {"pitches", std::move(pitches)},
+                              {"notes", std::move(notes)},
+                              {"chord_box", table.chordBoxIndex(r)}});
+    }
+    return chords;
+}
+
+std::vector<int> sortedUnique(std::vector<int> values) {
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+}
+
+std::string joinNumbers(const std::vector<int>& values) {
+    std::string text;
+    for (int value : values) {
+        text += (text.empty() ? "" : " ") + std::to_string(value);
+    }
+    return text;
+}
+
+// Opens the exercise the way the score window does and rebuilds the score from its records.
+void openIntoScore(const std::string& path, const ChordCatalogue& catalogue, ScoreModel& model) {
+    LoadContext context;
+    context.chordDefinitionCount = catalogue.definitionCount();
+    Result<LoadedExercise> loaded = loadExercise(path, context);
+    if (!loaded) {
+        failBadInput("cannot open " + path + ": " + loaded.error().message);
+    }
+    model.setCatalogue(&catalogue);
+    model.document() = std::move(loaded->document);
+    openDocumentIntoScore(model);
+}
+
+void printPreparationFailure(const CorrectPreparation& prepared, bool json) {
+    const std::vector<int> marked = sortedUnique(prepared.markedNotes);
+    if (json) {
+        Json out = Json::object();
+        out["preparation_error"] = prepared.error;
+        out["preparation_message"] = preparationMessageNumber(prepared.error);
+        out["preparation_text"] = prepared.errorText;
+        out["marked_notes"] = marked;
+        std::cout << out.dump(2) << '\n';
+        return;
+    }
+    std::cout << "preparation error " << prepared.error << ": " << prepared.errorText << '\n'
+              << "marked notes: " << joinNumbers(marked) << '\n';
+}
+
+void printVerdict(const CorrectionRun& run, const ChordTable& table, bool json) {
+    const CorrectionReport& report = run.report;
+    if (json) {
+        Json out = Json::object();
+        out["preparation_error"] = 0;
+        out.update(verdictJson(report, table, run.faults));
+        out["headline_text"] = report.headlineText;
+        out["detail_text"] = report.detailText;
+        out["list_line_texts"] = report.listLineTexts;
+        out["chords"] = chordsJson(table);
+        std::cout << out.dump(2) << '\n';
+        return;
+    }
+    std::cout << "verdict row " << report.rowNumber() << '\n' << report.headlineText << '\n';
+    if (!report.detailText.empty()) {
+        std::cout << report.detailText << '\n';
+    }
+    for (const std::string& line : report.listLineTexts) {
+        std::cout << "  " << line << '\n';
+    }
+    std::cout << "marked notes: " << joinNumbers(markedNotes(report, run.faults)) << '\n'
+              << "marked chord boxes: " << joinNumbers(markedChordBoxes(report)) << '\n';
+}
+
+void runCheck(const std::string& path, bool json) {
+    const ChordCatalogue catalogue = loadChordCatalogue();
+    const TextCatalogue messages = loadMessages();
+    ScoreModel model;
+    openIntoScore(path, catalogue, model);
+    CorrectPreparation prepared = prepareCorrection(model, messages);
+    if (prepared.stage == CorrectStage::NoMessageCatalogue) {
+        failBadInput(kNoMessageCatalogueWarning);
+    }
+    if (prepared.stage == CorrectStage::PreparationFailed) {
+        printPreparationFailure(prepared, json);
+        return;
+    }
+    Result<CorrectionRun> run = correctPreparedAnswer(model, prepared.table, catalogue, messages);
+    if (!run) {
+        failBadInput(path + ": " + run.error().message);
+    }
+    printVerdict(*run, prepared.table, json);
+}
+
 } // namespace
 
 void addCheckCommands(CLI::App& app) {
+    auto* check = app.add_subcommand(
+        "check", "Correct the answer of an exercise file as the correct command does and print "
+                 "the preparation error or the verdict with its texts and marks.");
+    auto checkPath = std::make_shared<std::string>();
+    auto checkJson = std::make_shared<bool>(false);
+    check->add_option("FILE.hm", *checkPath, "the exercise with its answer")->required();
+    check->add_flag("--json", *checkJson, "print JSON (the check-table fields and more)");
+    check->callback([checkPath, checkJson] { runCheck(*checkPath, *checkJson); });
+
     auto* table = app.add_subcommand(
         "check-table",
         "Correct per-chord rows given as JSON and print the verdict as JSON.\n"
