@@ -42,7 +42,7 @@ int pitchOf(std::string_view name) {
     return (octave + 1) * 12 + pitchClass;
 }
 
-ChordTable makeTable(std::initializer_list<ChordSpec> chords, bool minor) {
+ChordTable makeTable(const std::vector<ChordSpec>& chords, bool minor) {
     ChordTable table;
     int r = 1;
     for (const ChordSpec& spec : chords) {

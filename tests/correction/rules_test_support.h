@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "correction/chord_step.h"
 #include "correction/chord_table.h"
@@ -28,7 +28,7 @@ struct ChordSpec {
 
 // A chord table in which the note of chord r, voice v has the index 4(r - 1) + v and chord r
 // stands in chord box r.
-ChordTable makeTable(std::initializer_list<ChordSpec> chords, bool minor = false);
+ChordTable makeTable(const std::vector<ChordSpec>& chords, bool minor = false);
 
 // Note index of chord r, voice v in a table made by makeTable.
 constexpr int noteId(int chord, int voice) {
