@@ -7,4 +7,7 @@ target_sources(velsora_editor PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/playback_clock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/play_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/playback_tempo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/playback_transport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chord_boxes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chord_members.cpp
 )
