@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "core/glyph.h"
+
 namespace velsora {
 
 namespace {
@@ -178,6 +180,17 @@ bool EditModes::chooseNoteValue(int divisor) {
     m_chosenNoteValue = divisor;
     mutableButton("Note").image = image;
     m_noteValueLetter = glyphOfNoteImage(image);
+    return true;
+}
+
+bool EditModes::chooseNoteImage(std::string_view imageKey) {
+    std::optional<int> divisor = divisorOfLetter(glyphOfNoteImage(imageKey));
+    if (!divisor) {
+        return false;
+    }
+    m_chosenNoteValue = *divisor;
+    mutableButton("Note").image = std::string(imageKey);
+    m_noteValueLetter = glyphOfNoteImage(imageKey);
     return true;
 }
 

@@ -111,6 +111,9 @@ public:
     // "Note" image and the glyph, stem-down when the Reverse check mark is set. Returns false for
     // a divisor other than 1, 2, 4, 8.
     bool chooseNoteValue(int divisor);
+    // The same from an image key of the tool bar's image list ("NoteW" ... "rNoteE"), as the
+    // score's F5 to F8 keys give it; false for other keys.
+    bool chooseNoteImage(std::string_view imageKey);
     // On opening an exercise: the glyph of the beat unit, stem up, and its image.
     bool setNoteValueFromBeatUnit(int beatUnit);
 

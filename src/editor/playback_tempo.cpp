@@ -36,22 +36,4 @@ int playTimerInterval(int bpm, int beatUnit) {
     return std::max(1, static_cast<int>(roundHalfEven(ms)));
 }
 
-int steppedTempo(int bpm, bool up, TempoModifier modifier) {
-    int step = 0;
-    switch (modifier) {
-    case TempoModifier::None:
-        step = 1;
-        break;
-    case TempoModifier::Shift:
-        step = 5;
-        break;
-    case TempoModifier::Ctrl:
-        step = 10;
-        break;
-    case TempoModifier::Other:
-        return bpm;
-    }
-    return std::clamp(bpm + (up ? step : -step), kMinTempo, kMaxTempo);
-}
-
 } // namespace velsora

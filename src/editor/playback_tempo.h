@@ -22,9 +22,4 @@ int tempoOfLabel(std::string_view label);
 // slot although a slot has eight ticks. At least 1.
 int playTimerInterval(int bpm, int beatUnit);
 
-// Numeric-pad + and - in Piano mode: 1, with Shift 5, with Ctrl 10; any other modifier
-// combination leaves the tempo. The result stays in the slider's range.
-enum class TempoModifier { None, Shift, Ctrl, Other };
-int steppedTempo(int bpm, bool up, TempoModifier modifier);
-
 } // namespace velsora

@@ -52,9 +52,8 @@ public:
     void setTempo(int bpm);
     // On opening an exercise: the tempo of its time signature.
     void setTempoForTimeSignature();
-    void stepTempo(bool up, TempoModifier modifier) {
-        setTempo(steppedTempo(m_tempo, up, modifier));
-    }
+    // Numeric-pad + and - (the key handler gives the step), kept in the slider's range.
+    void changeTempo(int delta) { setTempo(m_tempo + delta); }
 
     // ---- mode and schedule
     // Entering Piano mode: the schedule is built again at the next Play; position 0.

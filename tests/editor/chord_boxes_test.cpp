@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chord_catalogue_fixture.h"
-#include "score_fixture.h"
+#include "tools_fixture.h"
 
 namespace velsora {
 namespace {
@@ -93,7 +92,7 @@ TEST_F(ChordBoxesTest, ClickArmsTheTipOnlyOnABoxThatNeverHeldAChord) {
     ASSERT_TRUE(applyChord(model, 1, "1A00011001").ok());
     EXPECT_FALSE(clickChordBox(model, 1, false)->armTip);
 
-    int note = testing::putNote(model, 60, 2, true);
+    int note = testing::addNote(model, 60, 2, true);
     model.state().keyboardNote = note;
     EXPECT_FALSE(clickChordBox(model, 2, false)->selected);
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "chord_catalogue_fixture.h"
 #include "editor/chord_boxes.h"
-#include "score_fixture.h"
+#include "tools_fixture.h"
 
 namespace velsora {
 namespace {
@@ -144,7 +143,7 @@ TEST(ChordLetterName, ChildAndMotherRootsMoveIntoTheKey) {
 class ChordMemberPanelTest : public ::testing::Test {
 protected:
     void open(bool bassExercise) {
-        testing::openExercise(model, 0, false, 1, 4, 4, bassExercise, "exercise");
+        testing::openScore(model, 0, false, 1, 4, 4, bassExercise, "exercise");
         model.setCatalogue(&catalogue());
         model.setChordBoxSelectedHook(
             [this](int box) { opened = panel.onChordBoxSelected(model, box, showChordMember); });
@@ -171,7 +170,7 @@ protected:
 
 TEST_F(ChordMemberPanelTest, MatchingChordFillsThePanel) {
     open(true);
-    testing::putNote(model, 48, 1, true, "L4");
+    testing::addNote(model, 48, 1, true, "L4");
     ASSERT_TRUE(applyChord(model, 1, "1A00011001").ok());
     EXPECT_TRUE(opened);
     EXPECT_FALSE(panel.warningVisible());
@@ -190,7 +189,7 @@ TEST_F(ChordMemberPanelTest, MatchingChordFillsThePanel) {
 
 TEST_F(ChordMemberPanelTest, ChordWithoutTheGivenBassSelectsBAndWarns) {
     open(true);
-    testing::putNote(model, 48, 1, true, "L4");
+    testing::addNote(model, 48, 1, true, "L4");
     panel.setOpen(true);
     ASSERT_TRUE(applyChord(model, 1, "1A00041004").ok());
     EXPECT_FALSE(opened); // already open
@@ -203,7 +202,7 @@ TEST_F(ChordMemberPanelTest, ChordWithoutTheGivenBassSelectsBAndWarns) {
 
 TEST_F(ChordMemberPanelTest, SopranoMismatchSelectsS) {
     open(false);
-    testing::putNote(model, 76, 1, false, "L4");
+    testing::addNote(model, 76, 1, false, "L4");
     showChordMember = false;
     ASSERT_TRUE(applyChord(model, 1, "1A00041004").ok());
     EXPECT_TRUE(opened);
@@ -213,7 +212,7 @@ TEST_F(ChordMemberPanelTest, SopranoMismatchSelectsS) {
 
 TEST_F(ChordMemberPanelTest, EmptyBoxShowsNothingAndReleasesTheWarning) {
     open(true);
-    testing::putNote(model, 48, 1, true, "L4");
+    testing::addNote(model, 48, 1, true, "L4");
     ASSERT_TRUE(applyChord(model, 1, "1A00041004").ok());
     ASSERT_TRUE(model.state().chordWarningVisible);
     ASSERT_TRUE(model.selectChordBox(2));
@@ -224,8 +223,8 @@ TEST_F(ChordMemberPanelTest, EmptyBoxShowsNothingAndReleasesTheWarning) {
 
 TEST_F(ChordMemberPanelTest, ShowingLeavesTheEditingStateAlone) {
     open(true);
-    testing::putNote(model, 48, 1, true, "L4");
-    int user = testing::putNote(model, 64, 1, false);
+    testing::addNote(model, 48, 1, true, "L4");
+    int user = testing::addNote(model, 64, 1, false);
     model.liftNote(user);
     EditingState before = model.state();
     panel.show(model, 1, VoiceSelector::Whole);

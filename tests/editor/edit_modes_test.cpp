@@ -53,6 +53,11 @@ TEST(EditModes, ReverseFlipsTheNoteValueExceptTheWholeNote) {
     EXPECT_EQ(modes.button("Note").image, "rNoteE");
     EXPECT_EQ(modes.chosenNoteValue(), 8);
     EXPECT_FALSE(modes.chooseNoteValue(3));
+
+    ASSERT_TRUE(modes.chooseNoteImage("rNoteH"));
+    EXPECT_EQ(modes.noteValueLetter(), "H");
+    EXPECT_EQ(modes.chosenNoteValue(), 2);
+    EXPECT_FALSE(modes.chooseNoteImage("Play"));
 }
 
 TEST(EditModes, OpeningAnExerciseSetsTheBeatUnitThenTheStemDirection) {

@@ -20,14 +20,9 @@ TEST(PlaybackTempo, TimerIntervalIsASeventhOfASlot) {
     EXPECT_EQ(playTimerInterval(180, 2), 95);
 }
 
-TEST(PlaybackTempo, LabelAndKeys) {
+TEST(PlaybackTempo, LabelReadsBack) {
     EXPECT_EQ(tempoLabel(120), "BPM= 120");
     EXPECT_EQ(tempoOfLabel("BPM= 120"), 120);
-    EXPECT_EQ(steppedTempo(120, true, TempoModifier::None), 121);
-    EXPECT_EQ(steppedTempo(120, false, TempoModifier::Shift), 115);
-    EXPECT_EQ(steppedTempo(120, true, TempoModifier::Ctrl), 130);
-    EXPECT_EQ(steppedTempo(120, true, TempoModifier::Other), 120);
-    EXPECT_EQ(steppedTempo(kMinTempo, false, TempoModifier::Ctrl), kMinTempo);
 }
 
 } // namespace

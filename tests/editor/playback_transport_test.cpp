@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "score_fixture.h"
+#include "tools_fixture.h"
 
 namespace velsora {
 namespace {
@@ -16,7 +16,7 @@ struct Sent {
 class PlaybackTransportTest : public ::testing::Test {
 protected:
     void open(int bars, int beats, int beatUnit) {
-        testing::openExercise(model, 0, false, bars, beats, beatUnit, true, "exercise");
+        testing::openScore(model, 0, false, bars, beats, beatUnit, true, "exercise");
         modes.setPianoAvailable(true);
         modes.selectMode(EditMode::Piano, true);
         transport.enterPianoMode();
@@ -60,8 +60,8 @@ protected:
 
 TEST_F(PlaybackTransportTest, PlaysTheGivenVoiceAloneAsTheTopVoice) {
     open(1, 4, 4);
-    int first = testing::putNote(model, 48, 1, true, "L4");
-    testing::putNote(model, 43, 2, true, "L4");
+    int first = testing::addNote(model, 48, 1, true, "L4");
+    testing::addNote(model, 43, 2, true, "L4");
     TransportOutcome start = transport.playPause();
     ASSERT_FALSE(start.refusal);
     EXPECT_TRUE(start.pressOnAir);
@@ -85,8 +85,8 @@ TEST_F(PlaybackTransportTest, PlaysTheGivenVoiceAloneAsTheTopVoice) {
 
 TEST_F(PlaybackTransportTest, WholeNoteIsStruckAtEachSlotAndReleasedAfter) {
     open(2, 4, 4);
-    testing::putNote(model, 48, 1, true, "L1", "w");
-    testing::putNote(model, 50, 5, true, "L1", "w");
+    testing::addNote(model, 48, 1, true, "L1", "w");
+    testing::addNote(model, 50, 5, true, "L1", "w");
     ASSERT_FALSE(transport.playPause().refusal);
     for (int slot = 1; slot <= 4; ++slot) {
         nextSlot();
@@ -104,7 +104,7 @@ TEST_F(PlaybackTransportTest, RefusalsLeavePlaybackStopped) {
     ASSERT_TRUE(empty.refusal);
     EXPECT_EQ(empty.refusal->text(messages), "<40>");
 
-    testing::putNote(model, 48, 1, true, "L8", "e");
+    testing::addNote(model, 48, 1, true, "L8", "e");
     TransportOutcome eighth = transport.playPause();
     ASSERT_TRUE(eighth.refusal);
     EXPECT_EQ(eighth.refusal->text(messages), "<41>4");
@@ -114,8 +114,8 @@ TEST_F(PlaybackTransportTest, RefusalsLeavePlaybackStopped) {
 
 TEST_F(PlaybackTransportTest, BarOverrunPaintsTheNoteRed) {
     open(1, 4, 4);
-    testing::putNote(model, 48, 1, true, "L4");
-    int half = testing::putNote(model, 50, 4, true, "L2", "h");
+    testing::addNote(model, 48, 1, true, "L4");
+    int half = testing::addNote(model, 50, 4, true, "L2", "h");
     TransportOutcome outcome = transport.playPause();
     ASSERT_TRUE(outcome.refusal);
     EXPECT_EQ(outcome.refusal->kind, PlaybackRefusal::Kind::BarOverrun);
@@ -124,7 +124,7 @@ TEST_F(PlaybackTransportTest, BarOverrunPaintsTheNoteRed) {
 
 TEST_F(PlaybackTransportTest, SecondPlayPausesWhereItIs) {
     open(1, 4, 4);
-    testing::putNote(model, 48, 1, true, "L4");
+    testing::addNote(model, 48, 1, true, "L4");
     transport.playPause();
     nextSlot();
     transport.timerTick();
@@ -150,8 +150,8 @@ TEST_F(PlaybackTransportTest, EndOfScoreStopsReturnsOrRepeats) {
         open(1, 2, 4);
         modes.setSwitch(ToolSwitch::Repeat, c.repeat);
         modes.setSwitch(ToolSwitch::AutoReturn, c.autoReturn);
-        testing::putNote(model, 48, 1, true, "L4");
-        testing::putNote(model, 50, 2, true, "L4");
+        testing::addNote(model, 48, 1, true, "L4");
+        testing::addNote(model, 50, 2, true, "L4");
         transport.playPause();
         nextSlot();
         nextSlot();
@@ -169,7 +169,7 @@ TEST_F(PlaybackTransportTest, EndOfScoreStopsReturnsOrRepeats) {
 TEST_F(PlaybackTransportTest, DraggedPlayBarStartsFromItsPosition) {
     open(2, 4, 4);
     for (int slot = 1; slot <= 8; ++slot) {
-        testing::putNote(model, 47 + slot, slot, true, "L4");
+        testing::addNote(model, 47 + slot, slot, true, "L4");
     }
     transport.dragPress(false);
     EXPECT_TRUE(transport.isDragging());
@@ -195,8 +195,8 @@ TEST_F(PlaybackTransportTest, DraggedPlayBarStartsFromItsPosition) {
 
 TEST_F(PlaybackTransportTest, ConductorStrokeBendsBeforeAStrike) {
     open(1, 4, 4);
-    testing::putNote(model, 48, 1, true, "L4");
-    testing::putNote(model, 50, 2, true, "L4");
+    testing::addNote(model, 48, 1, true, "L4");
+    testing::addNote(model, 50, 2, true, "L4");
     transport.playPause();
     nextSlot();
     for (int i = 0; i < 4; ++i) {
@@ -226,6 +226,8 @@ TEST(PlaybackTransportSilent, RewindWithoutMidiSendsNothing) {
     transport.rewind();
     EXPECT_EQ(sends, 0);
     EXPECT_EQ(transport.tempoText(), "BPM= 120");
+    transport.changeTempo(1000);
+    EXPECT_EQ(transport.tempo(), kMaxTempo);
 }
 
 } // namespace
