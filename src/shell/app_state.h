@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "command_line.h"
+#include "core/catalogue_reader.h"
+#include "core/chord_catalogue.h"
+#include "core/midi/midi_port.h"
+#include "core/settings.h"
+#include "document/exercise_document.h"
+#include "document/notice.h"
+#include "menu_state.h"
+#include "pending_command.h"
+
+namespace velsora {
+
+// The state of the running program shared by its windows. One instance lives for the whole run
+// and is handed to every window by reference.
+struct AppState {
+    CommandLineOptions options;
+    // The folder holding the data files, ending in '/'.
+    std::string appFolder;
+    PendingCommand pendingCommand = PendingCommand::start();
+    TextCatalogue messageTexts;
+    TextCatalogue hintTexts;
+    ChordCatalogue chordCatalogue;
+    MidiPort midiPort;
+    Settings settings = defaultSettings();
+    std::string settingsPath;
+    bool settingsFileExisted = false;
+    // The paths last chosen in the save and open dialogs; the next dialog starts there.
+    std::string lastSavePath;
+    std::string lastOpenPath;
+    std::string helpFilePath;
+    ExerciseDocument document;
+    MenuState menus = MenuState::created(false);
+
+    // Message n of the catalogue; empty for a number the catalogue does not have.
+    const std::string& message(int number) const { return messageTexts.text(number); }
+    MessageLookup messageLookup() const {
+        return [this](int number) { return message(number); };
+    }
+};
+
+} // namespace velsora

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace velsora {
+
+class MessagePresenter;
+struct Settings;
+
+// The about box (frmAbout): product, version, description and disclaimer, with OK and a button
+// that starts the system information tool.
+class AboutBox : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr const char* kCaption = "ﾊﾞｰｼﾞｮﾝ情報 ";
+    static constexpr const char* kSystemInfoUnavailable = "現時点ではｼｽﾃﾑ情報を使用できません";
+
+    // startSystemInfo starts the tool and tells whether it did; null means there is none.
+    AboutBox(QWidget* owner, const Settings& settings, MessagePresenter& messages,
+             std::function<bool()> startSystemInfo);
+
+    // StartSysInfo: the failure message when the tool cannot be started.
+    void startSysInfo();
+
+    QLabel* lblVersion() const { return m_lblVersion; }
+    QLabel* lblProductName() const { return m_lblProductName; }
+    QPushButton* cmdSysInfo() const { return m_cmdSysInfo; }
+
+private:
+    MessagePresenter& m_messages;
+    std::function<bool()> m_startSystemInfo;
+    QLabel* m_lblProductName;
+    QLabel* m_lblVersion;
+    QPushButton* m_cmdSysInfo;
+};
+
+// Starts the first system information tool installed; false when there is none or it failed.
+bool startInstalledSystemInfo();
+
+} // namespace velsora

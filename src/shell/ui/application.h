@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+namespace velsora {
+
+struct AppState;
+struct ShellServices;
+class MainFrame;
+class SlidePanels;
+class SplashWindow;
+
+// The process's start-up and shutdown: brings up the main frame, the splash window, the message
+// catalogue, the MIDI output, the score window and the browser pane in order, and on closing
+// asks to save, closes the MIDI output and writes the settings.
+class Application {
+public:
+    Application(AppState& state, ShellServices& services);
+    ~Application();
+
+    // Runs the start-up sequence. False when the process must end at once; exitCode() then
+    // says how.
+    bool start();
+    int exitCode() const { return m_exitCode; }
+
+    MainFrame& frame() const { return *m_frame; }
+    SlidePanels& panels() const { return *m_panels; }
+    // The splash window while start-up runs; null before and after.
+    SplashWindow* splash() const { return m_splash.get(); }
+
+private:
+    void holdSplash();
+    bool loadMessages();
+    void openMidi();
+    bool loadScoreWindow();
+    void terminate(int exitCode);
+
+    AppState& m_state;
+    ShellServices& m_services;
+    std::unique_ptr<SlidePanels> m_panels;
+    std::unique_ptr<MainFrame> m_frame;
+    std::unique_ptr<SplashWindow> m_splash;
+    int m_exitCode = 0;
+};
+
+} // namespace velsora

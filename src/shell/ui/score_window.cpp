@@ -1,0 +1,196 @@
+#include "score_window.h"
+
+#include <filesystem>
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/chord_catalogue.h"
+#include "core/midi/midi_port.h"
+#include "core/startup_files.h"
+#include "core/ui/message_presenter.h"
+#include "placeholder_score_editor.h"
+#include "score_editor.h"
+#include "score_status_bar.h"
+#include "shell/app_state.h"
+#include "shell/version_text.h"
+#include "shell_services.h"
+
+namespace velsora {
+
+namespace {
+
+constexpr int kMessageChordFileMissing = 45;
+constexpr int kMessageHintFileMissing = 50;
+constexpr int kErrorFileNotFound = 53;
+
+QWidget* makeToolBarPlaceholder(QWidget* parent) {
+    auto* label = new QLabel("ツールバー", parent);
+    label->setObjectName("tbToolBar");
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    label->setContentsMargins(8, 0, 0, 0);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(150, 150, 150));
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+ScoreWindow::ScoreWindow(AppState& state, ShellServices& services, FrameCommands& frame,
+                         SlidePanels& panels, MessagePanel& messagePanel, QWidget* area)
+    : QWidget(area), m_state(state), m_services(services), m_frame(frame), m_panels(panels) {
+    setObjectName("frmMain");
+    setAutoFillBackground(true);
+    m_timerInterval3.setInterval(kDeferredReportMilliseconds);
+    connect(&m_timerInterval3, &QTimer::timeout, this, [this] { showDeferredReport(); });
+
+    m_statusBar = new ScoreStatusBar(this);
+    m_context = std::make_unique<ScoreEditorContext>(ScoreEditorContext{
+        m_state, m_services.messages, m_panels, messagePanel, *m_statusBar, m_frame, this});
+    m_editor = m_services.makeScoreEditor ? m_services.makeScoreEditor(*m_context)
+                                          : makePlaceholderScoreEditor(*m_context);
+
+    m_toolBar = m_editor->toolBar();
+    if (!m_toolBar) {
+        m_toolBar = makeToolBarPlaceholder(this);
+    }
+    m_toolBar->setFixedHeight(kToolBarPixels);
+    m_stripOffset = new QWidget(this);
+    m_stripOffset->setFixedHeight(0);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_toolBar);
+    layout->addWidget(m_stripOffset);
+    layout->addWidget(m_editor->scoreWidget(), 1);
+    layout->addWidget(m_statusBar);
+}
+
+ScoreWindow::~ScoreWindow() = default;
+
+void ScoreWindow::setBarVisible(ScoreBar bar, bool visible) {
+    (bar == ScoreBar::ToolBar ? m_toolBar : static_cast<QWidget*>(m_statusBar))
+        ->setVisible(visible);
+}
+
+bool ScoreWindow::isBarVisible(ScoreBar bar) const {
+    return !(bar == ScoreBar::ToolBar ? m_toolBar : static_cast<QWidget*>(m_statusBar))->isHidden();
+}
+
+void ScoreWindow::setScoreStripOffset(int pixels) {
+    m_stripOffset->setFixedHeight(pixels);
+}
+
+bool ScoreWindow::loadCatalogues() {
+    MessagePresenter& messages = m_services.messages;
+    m_state.document.header.barCount = 0;
+
+    auto chords = ChordCatalogue::load(m_state.appFolder + "Chord2.crd");
+    if (!chords) {
+        if (chords.error().code == kErrorFileNotFound) {
+            messages.inform(m_state.message(kMessageChordFileMissing), MessageIcon::Exclamation);
+        } else {
+            messages.inform(chords.error().message);
+        }
+        m_state.pendingCommand = PendingCommand::end();
+        return false;
+    }
+    m_state.chordCatalogue = std::move(*chords);
+
+    auto hints = TextCatalogue::load(m_state.appFolder + "Hint.mgt");
+    if (hints) {
+        m_state.hintTexts = std::move(*hints);
+    } else {
+        m_state.hintTexts = TextCatalogue();
+        messages.inform(hints.error().code == kErrorFileNotFound
+                            ? m_state.message(kMessageHintFileMissing)
+                            : hints.error().message);
+    }
+
+    m_editor->drawEmptyScore();
+    m_state.helpFilePath = m_state.appFolder + "VLS.hlp";
+
+    m_state.settingsPath = settingsPath(m_state.appFolder);
+    std::error_code ec;
+    m_state.settingsFileExisted = std::filesystem::exists(m_state.settingsPath, ec);
+    m_state.settings = defaultSettings();
+    if (m_state.settingsFileExisted) {
+        // A damaged file gives way to the defaults and is rewritten at shutdown.
+        if (auto settings = loadSettings(m_state.settingsPath)) {
+            m_state.settings = std::move(*settings);
+        }
+    }
+    return true;
+}
+
+void ScoreWindow::openStartupSample() {
+    if (auto sample = chooseStartupSample(m_state.appFolder, m_services.random)) {
+        loadExercise(*sample);
+    }
+}
+
+void ScoreWindow::activate() {
+    m_timerInterval3.start();
+    if (m_frame.frameCaption().empty()) {
+        m_frame.setFrameCaption(kApplicationTitle);
+    }
+    const ActivationPlan plan =
+        planActivation(m_state.pendingCommand, m_state.options.exercisePath);
+    switch (plan.step) {
+    case ActivationPlan::Step::OpenCommandLine:
+        loadExercise(plan.path);
+        m_state.pendingCommand = PendingCommand::none();
+        m_timerInterval3.stop();
+        m_pendingReport.reset();
+        break;
+    case ActivationPlan::Step::KeepStart:
+        m_timerInterval3.stop();
+        break;
+    case ActivationPlan::Step::OpenPending:
+        loadExercise(plan.path);
+        if (!m_timerInterval3.isActive()) {
+            m_state.pendingCommand = PendingCommand::none();
+        }
+        break;
+    case ActivationPlan::Step::FocusScore:
+        m_editor->focusScore();
+        m_timerInterval3.stop();
+        break;
+    }
+}
+
+void ScoreWindow::showDeferredReport() {
+    // Stopped first: the timer would fire again while the message box waits.
+    m_timerInterval3.stop();
+    std::optional<LoadReport> report = std::move(m_pendingReport);
+    m_pendingReport.reset();
+    if (report) {
+        showLoadReport(*report, m_state.pendingCommand.text(), true);
+    }
+    m_state.pendingCommand = PendingCommand::none();
+}
+
+bool ScoreWindow::queryUnload() {
+    return saveCheck();
+}
+
+void ScoreWindow::unload() {
+    MessagePresenter& messages = m_services.messages;
+    if (m_state.midiPort.available()) {
+        if (auto error = m_state.midiPort.close()) {
+            messages.inform(*error);
+        }
+    }
+    m_timerInterval3.stop();
+    if (!m_state.settingsPath.empty()) {
+        if (auto written = saveSettings(m_state.settingsPath, m_state.settings); !written) {
+            messages.inform(written.error().message);
+        }
+    }
+    m_state.pendingCommand = PendingCommand::end();
+}
+
+} // namespace velsora
