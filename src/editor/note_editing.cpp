@@ -66,13 +66,14 @@ int ScoreModel::placeNote(const PlaceNoteRequest& req) {
 
 std::vector<int> ScoreModel::placeNotes(const std::vector<PlaceNoteRequest>& requests,
                                         bool validate) {
-    struct Pending {
+    struct Placed {
         int note;
         int slot;
-        AccidentalCommand command;
+        int pitch;
+        std::optional<AccidentalCommand> command;
     };
     std::vector<int> indices;
-    std::vector<Pending> pending;
+    std::vector<Placed> placed;
     for (const PlaceNoteRequest& req : requests) {
         StepChoice choice;
         const Chord* chord = nullptr;
@@ -101,18 +102,27 @@ std::vector<int> ScoreModel::placeNotes(const std::vector<PlaceNoteRequest>& req
         ScoreItem& added = m_notes.add(std::move(note));
         added.visible = true;
         indices.push_back(added.index);
-        if (command) {
-            pending.push_back({added.index, req.slot, *command});
-        }
+        placed.push_back({added.index, req.slot, req.pitch, command});
         if (validate) {
             validateNote(added.index);
         }
     }
     // Spelled in time order, so that an earlier accidental of the bar is there to be seen.
-    std::stable_sort(pending.begin(), pending.end(),
-                     [](const Pending& a, const Pending& b) { return a.slot < b.slot; });
-    for (const Pending& p : pending) {
-        applyAccidental(p.note, p.command);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.slot < b.slot; });
+    for (const Placed& p : placed) {
+        if (p.command) {
+            applyAccidental(p.note, *p.command);
+        }
+        // An accidental earlier in the bar may still change the note: bring it to its pitch.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            int sounding = soundingPitch(p.note);
+            if (sounding == p.pitch) {
+                break;
+            }
+            applyAccidental(p.note, sounding > p.pitch ? AccidentalCommand::Flat
+                                                       : AccidentalCommand::Sharp);
+        }
     }
     return indices;
 }

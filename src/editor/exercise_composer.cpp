@@ -1,0 +1,254 @@
+#include "exercise_composer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "core/glyph.h"
+#include "glyph_metrics.h"
+#include "note_value.h"
+#include "record_builder.h"
+#include "score_model.h"
+#include "score_rebuild.h"
+
+namespace velsora {
+
+namespace {
+
+const char* voiceName(SourceVoice voice, bool bassExercise) {
+    switch (voice) {
+    case SourceVoice::Given:
+        return bassExercise ? "given bass" : "given soprano";
+    case SourceVoice::Bass:
+        return "bass";
+    case SourceVoice::Tenor:
+        return "tenor";
+    case SourceVoice::Alto:
+        return "alto";
+    case SourceVoice::Soprano:
+        return "soprano";
+    }
+    return "";
+}
+
+// Upper voices go on the treble staff, lower ones on the bass staff, unless the note cannot be
+// written there (the treble staff reaches down to step 8, the bass staff up to step 16).
+bool onBassStaff(SourceVoice voice, bool bassExercise, int step) {
+    bool lower = voice == SourceVoice::Bass || voice == SourceVoice::Tenor ||
+                 (voice == SourceVoice::Given && bassExercise);
+    if (lower) {
+        return step <= 16;
+    }
+    return step < 8;
+}
+
+// Stems: soprano and tenor up, alto and bass down.
+std::string glyphFor(SourceVoice voice, bool bassExercise, double value) {
+    bool dotted = roundHalfEven(value * 100) % 75 == 0;
+    std::string letter =
+        letterOfDivisor(static_cast<int>(roundHalfEven(dotted ? value / 0.75 : value)));
+    bool down = voice == SourceVoice::Alto || voice == SourceVoice::Bass ||
+                (voice == SourceVoice::Given && bassExercise);
+    if (down && letter != "w") {
+        letter[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
+    }
+    return letter;
+}
+
+const char* refusal(ValidationCode code) {
+    switch (code) {
+    case ValidationCode::OutsideScore:
+        return "lies outside the score";
+    case ValidationCode::OutsideRange:
+        return "is too high or too low for the staff";
+    case ValidationCode::CrossesGivenVoice:
+        return "crosses the given voice";
+    case ValidationCode::Crowded:
+        return "is crowded by neighbouring notes";
+    case ValidationCode::NoGivenNote:
+        return "has no given note in its beat";
+    case ValidationCode::Accepted:
+        break;
+    }
+    return "";
+}
+
+Status writeVoice(ScoreModel& model, const SourceVoiceLine& line, char kind) {
+    const ExerciseHeader& h = model.header();
+    int slot = 1;
+    for (const SourceNote& note : line.notes) {
+        int slots = noteLengthInSlots(note.value, h.beatUnit);
+        if (!note.rest) {
+            if (slot > model.slotCount()) {
+                return Error{"line " + std::to_string(note.line) + ": " + note.text +
+                             " runs past the last bar"};
+            }
+            bool bass = onBassStaff(line.voice, h.isBassExercise, note.step);
+            PlaceNoteRequest req;
+            req.pitch = note.pitch;
+            req.slot = slot;
+            req.onBassStaff = bass;
+            req.glyph = glyphFor(line.voice, h.isBassExercise, note.value);
+            req.tag = formatNoteTag({kind, note.value});
+            // Written on its own step: the spelling of the source is kept.
+            req.topHint = stepCentreY(note.step, bass) - kGlyphBoxHeight / 2;
+            int index = model.placeNote(req);
+            ValidationCode code = model.validateNote(index);
+            std::string where = "line " + std::to_string(note.line) + ": " +
+                                voiceName(line.voice, h.isBassExercise) + " " + note.text +
+                                " in beat " + std::to_string(slot);
+            if (code != ValidationCode::Accepted) {
+                return Error{where + " " + refusal(code)};
+            }
+            if (model.soundingPitch(index) != note.pitch) {
+                return Error{where + " cannot be spelled in this key and bar"};
+            }
+        }
+        slot += slots;
+    }
+    if (slot - 1 > model.slotCount()) {
+        return Error{"line " + std::to_string(line.line) + ": the " +
+                     voiceName(line.voice, h.isBassExercise) + " runs past the last bar"};
+    }
+    return success();
+}
+
+// The chord boxes of surface 0 in slot order.
+std::vector<int> boxesInOrder(const ScoreModel& model) {
+    std::vector<int> boxes;
+    for (int slot = 1; slot <= model.slotCount(); ++slot) {
+        if (int box = model.chordBoxOfSlot(slot, 0); box != 0) {
+            boxes.push_back(box);
+        }
+    }
+    return boxes;
+}
+
+Status writeSymbols(ScoreModel& model, const std::vector<SourceSymbol>& symbols, char kind,
+                    const ChordCatalogue& catalogue) {
+    std::vector<int> boxes = boxesInOrder(model);
+    if (symbols.size() > boxes.size()) {
+        return Error{"line " + std::to_string(symbols.front().line) + ": " +
+                     std::to_string(symbols.size()) + " chord symbols for " +
+                     std::to_string(boxes.size()) + " chord boxes"};
+    }
+    bool minor = model.header().isMinor;
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        const std::string& caption = symbols[i].caption;
+        if (caption.empty()) {
+            continue;
+        }
+        const Chord* found = nullptr;
+        for (const Chord& chord : catalogue.chords()) {
+            bool minorKey = !chord.index.empty() && chord.index[0] == '1';
+            if (chord.caption == caption && minorKey == minor) {
+                found = &chord;
+                break;
+            }
+        }
+        if (found == nullptr) {
+            return Error{"line " + std::to_string(symbols[i].line) + ": chord symbol \"" + caption +
+                         "\" is not in the catalogue for this mode"};
+        }
+        model.setChordBoxChord(boxes[i], kind, found->index, found->caption);
+    }
+    return success();
+}
+
+// Create Exercises: lock the written notes and their chords, drop boxes without a given note.
+void lockGivenPart(ScoreModel& model) {
+    std::vector<int> remembered;
+    for (int index : model.notes().indices()) {
+        ScoreItem* note = model.note(index);
+        if (note->isChordMember() || note->tag.empty()) {
+            continue;
+        }
+        note->tag[0] = 'L';
+        for (int box : model.chordBoxes().indices()) {
+            const ScoreItem* item = model.chordBoxes().find(box);
+            if (std::abs(item->centreX() - note->centreX()) < 1) {
+                if (std::find(remembered.begin(), remembered.end(), box) == remembered.end()) {
+                    remembered.push_back(box);
+                }
+                break;
+            }
+        }
+    }
+    for (int box : model.chordBoxes().indices()) {
+        ScoreItem* item = model.chordBoxes().find(box);
+        if (std::find(remembered.begin(), remembered.end(), box) == remembered.end()) {
+            model.chordBoxes().remove(box);
+        } else if (item->tag.size() > 1) {
+            item->tag[0] = 'L';
+        }
+    }
+}
+
+} // namespace
+
+Result<ExerciseFileContent> composeExercise(const ComposeSource& source,
+                                            const ChordCatalogue& catalogue) {
+    ScoreModel model;
+    model.setCatalogue(&catalogue);
+    ExerciseDocument& document = model.document();
+
+    // New: the key and metre, an unnamed exercise, one empty chord box per beat.
+    document.header = source.header;
+    document.header.exerciseName.clear();
+    model.redraw();
+    for (int slot = 1; slot <= model.slotCount(); ++slot) {
+        model.addChordBox(slot, "Click", "", 0);
+    }
+
+    // The author writes the given voice, then creates the exercise with its given chords.
+    for (const SourceVoiceLine& line : source.voices) {
+        if (line.voice == SourceVoice::Given) {
+            if (auto status = writeVoice(model, line, 'U'); !status) {
+                return status.error();
+            }
+        }
+    }
+    lockGivenPart(model);
+    if (auto status = writeSymbols(model, source.givenSymbols, 'L', catalogue); !status) {
+        return status.error();
+    }
+    document.header = source.header;
+
+    // The student writes the other voices and the chord symbols.
+    for (const SourceVoiceLine& line : source.voices) {
+        if (line.voice != SourceVoice::Given) {
+            if (auto status = writeVoice(model, line, 'U'); !status) {
+                return status.error();
+            }
+        }
+    }
+    std::vector<SourceSymbol> answer = source.symbols;
+    std::vector<int> boxes = boxesInOrder(model);
+    for (std::size_t i = 0; i < answer.size() && i < boxes.size(); ++i) {
+        if (model.chordBoxes().find(boxes[i])->isGiven() && !answer[i].caption.empty()) {
+            return Error{"line " + std::to_string(answer[i].line) + ": chord box " +
+                         std::to_string(i + 1) + " holds a given chord"};
+        }
+    }
+    if (auto status = writeSymbols(model, answer, 'U', catalogue); !status) {
+        return status.error();
+    }
+
+    // Save: full clear, records from the labels; then as the program reopens the file.
+    model.clearSelection(true);
+    addcolnClass(model);
+    ScoreModel reopened;
+    reopened.setCatalogue(&catalogue);
+    reopened.document() = model.document();
+    openDocumentIntoScore(reopened);
+    reopened.clearSelection(true);
+    addcolnClass(reopened);
+
+    ExerciseFileContent content;
+    content.fileHeader = reopened.document().fileHeader;
+    content.header = reopened.document().header;
+    content.noteRecords = reopened.document().noteRecords;
+    return content;
+}
+
+} // namespace velsora
