@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "chord_boxes.h"
+#include "chord_dialog.h"
 #include "core/glyph.h"
 #include "glyph_metrics.h"
 #include "note_value.h"
@@ -113,44 +115,55 @@ Status writeVoice(ScoreModel& model, const SourceVoiceLine& line, char kind) {
     return success();
 }
 
-// The chord boxes of surface 0 in slot order.
-std::vector<int> boxesInOrder(const ScoreModel& model) {
-    std::vector<int> boxes;
-    for (int slot = 1; slot <= model.slotCount(); ++slot) {
-        if (int box = model.chordBoxOfSlot(slot, 0); box != 0) {
-            boxes.push_back(box);
-        }
-    }
-    return boxes;
-}
-
-Status writeSymbols(ScoreModel& model, const std::vector<SourceSymbol>& symbols, char kind,
-                    const ChordCatalogue& catalogue) {
-    std::vector<int> boxes = boxesInOrder(model);
-    if (symbols.size() > boxes.size()) {
-        return Error{"line " + std::to_string(symbols.front().line) + ": " +
-                     std::to_string(symbols.size()) + " chord symbols for " +
-                     std::to_string(boxes.size()) + " chord boxes"};
-    }
-    bool minor = model.header().isMinor;
-    for (std::size_t i = 0; i < symbols.size(); ++i) {
-        const std::string& caption = symbols[i].caption;
-        if (caption.empty()) {
+// Slots where the given voice has a note: after the exercise is created, its chord boxes.
+std::vector<int> givenOnsets(const ComposeSource& source, int beatUnit) {
+    std::vector<int> slots;
+    for (const SourceVoiceLine& line : source.voices) {
+        if (line.voice != SourceVoice::Given) {
             continue;
         }
-        const Chord* found = nullptr;
-        for (const Chord& chord : catalogue.chords()) {
-            bool minorKey = !chord.index.empty() && chord.index[0] == '1';
-            if (chord.caption == caption && minorKey == minor) {
-                found = &chord;
-                break;
+        int slot = 1;
+        for (const SourceNote& note : line.notes) {
+            if (!note.rest) {
+                slots.push_back(slot);
             }
+            slot += noteLengthInSlots(note.value, beatUnit);
         }
-        if (found == nullptr) {
-            return Error{"line " + std::to_string(symbols[i].line) + ": chord symbol \"" + caption +
-                         "\" is not in the catalogue for this mode"};
+    }
+    return slots;
+}
+
+// Writes the chord symbols into the boxes of the given slots as the student does: the symbol is
+// typed into the chord symbol dialog and its result applied to the box.
+Status writeSymbols(ScoreModel& model, const std::vector<SourceSymbol>& symbols,
+                    const std::vector<int>& slots) {
+    if (symbols.size() > slots.size()) {
+        return Error{"line " + std::to_string(symbols.front().line) + ": " +
+                     std::to_string(symbols.size()) + " chord symbols for " +
+                     std::to_string(slots.size()) + " chord boxes"};
+    }
+    const ExerciseHeader& h = model.header();
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        const SourceSymbol& symbol = symbols[i];
+        if (symbol.caption.empty()) {
+            continue;
         }
-        model.setChordBoxChord(boxes[i], kind, found->index, found->caption);
+        std::string where =
+            "line " + std::to_string(symbol.line) + ": chord symbol \"" + symbol.caption + "\"";
+        int box = model.chordBoxOfSlot(slots[i], 0);
+        if (box == 0) {
+            return Error{where + " has no chord box"};
+        }
+        ChordDialog dialog(h.validChordCount, h.isMinor);
+        dialog.activate(std::nullopt);
+        dialog.setInputText(symbol.caption);
+        std::string message;
+        if (!dialog.ok(&message)) {
+            return Error{where + ": " + message};
+        }
+        if (auto applied = applyChord(model, box, dialog.result()); !applied) {
+            return Error{where + ": " + applied.error().message};
+        }
     }
     return success();
 }
@@ -200,7 +213,8 @@ Result<ExerciseFileContent> composeExercise(const ComposeSource& source,
         model.addChordBox(slot, "Click", "", 0);
     }
 
-    // The author writes the given voice, then creates the exercise with its given chords.
+    // The author writes the given voice and its chords, then creates the exercise.
+    std::vector<int> onsets = givenOnsets(source, source.header.beatUnit);
     for (const SourceVoiceLine& line : source.voices) {
         if (line.voice == SourceVoice::Given) {
             if (auto status = writeVoice(model, line, 'U'); !status) {
@@ -208,10 +222,10 @@ Result<ExerciseFileContent> composeExercise(const ComposeSource& source,
             }
         }
     }
-    lockGivenPart(model);
-    if (auto status = writeSymbols(model, source.givenSymbols, 'L', catalogue); !status) {
+    if (auto status = writeSymbols(model, source.givenSymbols, onsets); !status) {
         return status.error();
     }
+    lockGivenPart(model);
     document.header = source.header;
 
     // The student writes the other voices and the chord symbols.
@@ -222,15 +236,15 @@ Result<ExerciseFileContent> composeExercise(const ComposeSource& source,
             }
         }
     }
-    std::vector<SourceSymbol> answer = source.symbols;
-    std::vector<int> boxes = boxesInOrder(model);
-    for (std::size_t i = 0; i < answer.size() && i < boxes.size(); ++i) {
-        if (model.chordBoxes().find(boxes[i])->isGiven() && !answer[i].caption.empty()) {
-            return Error{"line " + std::to_string(answer[i].line) + ": chord box " +
+    for (std::size_t i = 0; i < source.symbols.size() && i < onsets.size(); ++i) {
+        const SourceSymbol& symbol = source.symbols[i];
+        int box = model.chordBoxOfSlot(onsets[i], 0);
+        if (!symbol.caption.empty() && box != 0 && model.chordBoxes().find(box)->isGiven()) {
+            return Error{"line " + std::to_string(symbol.line) + ": chord box " +
                          std::to_string(i + 1) + " holds a given chord"};
         }
     }
-    if (auto status = writeSymbols(model, answer, 'U', catalogue); !status) {
+    if (auto status = writeSymbols(model, source.symbols, onsets); !status) {
         return status.error();
     }
 
