@@ -246,6 +246,8 @@ ReleaseOutcome releaseDrag(ScoreModel& model, double x, double y, bool shift) {
     }
     model.selectChordBox(model.chordBoxOfSlot(slotOfX(item->centreX())));
     model.selectNote(note);
+    // Selecting the chord box cleared the panels that show where the note landed.
+    model.finishPlacement(note);
     return outcome;
 }
 
