@@ -174,11 +174,12 @@ public:
     bool isVisibleInView(const ScoreItem& item) const;
 
     // ---- note placement (pitch to position) and the rules that accept a position
-    // Creates a note sounding req.pitch, spelled by the step rules, the Top hint or the chord;
-    // returns its index. The note is not validated.
+    // Creates a note sounding req.pitch, spelled by the step rules, the Top hint or the chord,
+    // with one more Sharp or Flat where an earlier accidental of the bar would otherwise change
+    // its pitch; returns its index. The note is not validated.
     int placeNote(const PlaceNoteRequest& req);
     // Places several notes, then spells them in time order so that an accidental earlier in a
-    // bar is in place before the notes after it are spelled. Each note is validated on its own
+    // bar is in place before the notes after it are spelled (the rebuild from the records). Each note is validated on its own
     // surface after it is placed when validate is set. Returns the indices in request order.
     std::vector<int> placeNotes(const std::vector<PlaceNoteRequest>& requests, bool validate);
 
