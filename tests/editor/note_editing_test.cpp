@@ -99,6 +99,33 @@ TEST_F(BassExercise, UnisonWithStemsUpShiftsThePlacedNote) {
     EXPECT_EQ(model.note(second)->left, 120);
 }
 
+TEST_F(BassExercise, UnisonStemsDecideWhichNoteMoves) {
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* secondTag;
+        bool secondMoves;
+        double shift;
+    };
+    const double step = 50.0 / 6;
+    const Case cases[] = {
+        {"Q", "Q", "U4", false, step}, // both down: the earlier note moves
+        {"Q", "q", "U4", true, step},  // the stem-up note moves
+        {"q", "Q", "U4", false, step},
+        {"q", "q", "U3", true, 2 * step}, // a dotted note moves one more sixth
+    };
+    for (const auto& c : cases) {
+        int first = putNote(model, 67, 1, false, "U4", c.first);
+        int second = putNote(model, 67, 1, false, c.secondTag, c.second);
+        int moved = c.secondMoves ? second : first;
+        int still = c.secondMoves ? first : second;
+        EXPECT_DOUBLE_EQ(model.note(moved)->left, 120 + c.shift) << c.first << c.second;
+        EXPECT_EQ(model.note(still)->left, 120) << c.first << c.second;
+        model.deleteNote(second);
+        model.deleteNote(first);
+    }
+}
+
 TEST_F(BassExercise, DottedNotesGetTheirDot) {
     int onLine = putNote(model, 64, 1, false, "U3", "q");  // E4, bottom treble line
     int inSpace = putNote(model, 72, 1, false, "U3", "q"); // C5, a space
