@@ -95,8 +95,8 @@ constexpr std::array<NoteImage, 7> kNoteImages = {{
 } // namespace
 
 ToolBar::ToolBar() {
-    for (const ButtonSpec& spec : kButtons) {
-        m_buttons.push_back({spec.key, spec.style, spec.image, spec.toolTip});
+    for (const ButtonSpec& button : kButtons) {
+        m_buttons.push_back({button.key, button.style, button.image, button.toolTip});
     }
 }
 
@@ -120,9 +120,9 @@ std::optional<ToolCommand> ToolBar::commandFor(std::string_view key,
         (key == "Check" && !context.exerciseOpen)) {
         return std::nullopt;
     }
-    for (const CommandSpec& spec : kCommands) {
-        if (spec.key == key) {
-            return spec.command;
+    for (const CommandSpec& entry : kCommands) {
+        if (entry.key == key) {
+            return entry.command;
         }
     }
     return std::nullopt;

@@ -45,15 +45,15 @@ int pitchOf(std::string_view name) {
 ChordTable makeTable(const std::vector<ChordSpec>& chords, bool minor) {
     ChordTable table;
     int r = 1;
-    for (const ChordSpec& spec : chords) {
+    for (const ChordSpec& chord : chords) {
         std::array<int, 4> pitches{};
         std::array<int, 4> notes{};
         for (int v = 1; v <= 4; ++v) {
             pitches[static_cast<std::size_t>(v - 1)] =
-                pitchOf(spec.notes[static_cast<std::size_t>(v - 1)]);
+                pitchOf(chord.notes[static_cast<std::size_t>(v - 1)]);
             notes[static_cast<std::size_t>(v - 1)] = noteId(r, v);
         }
-        table.addChord(codeOf(spec.caption, minor), pitches, r, notes);
+        table.addChord(codeOf(chord.caption, minor), pitches, r, notes);
         ++r;
     }
     return table;
