@@ -1,0 +1,13 @@
+# Tests of the automatic connection: chord sequences, voicings, connections, files and browsing.
+add_executable(velsora_generator_tests)
+target_sources(velsora_generator_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/answer_browser_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/chord_sequence_search_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/generator_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/generator_test_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rules_test_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/voicing_search_test.cpp
+)
+target_link_libraries(velsora_generator_tests PRIVATE velsora_correction GTest::gtest_main)
+add_dependencies(velsora_generator_tests velsora_data)
+gtest_discover_tests(velsora_generator_tests WORKING_DIRECTORY ${VELSORA_APP_DIR})

@@ -1,0 +1,78 @@
+#include "generator_test_support.h"
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "correction/progression_rules.h"
+#include "rules_test_support.h"
+
+namespace velsora::testing {
+
+GeneratorExercise exerciseOf(const std::vector<std::string_view>& given,
+                             const ExerciseOptions& options) {
+    GeneratorExercise exercise;
+    exercise.context = makeContext(options.keySignature, options.minor);
+    exercise.context.isPractice = options.practice;
+    exercise.context.isBassExercise = options.bassExercise;
+    exercise.context.validChordCount = options.validChordCount;
+    exercise.context.halfCadencePositions = halfCadencePositions(options.halfCadenceList);
+    exercise.exerciseId = options.id;
+    for (std::string_view note : given) {
+        exercise.givenPitches.push_back(pitchOf(note));
+    }
+    return exercise;
+}
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> fileLines(const std::filesystem::path& path) {
+    const std::string text = fileText(path);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+void GeneratorFolderTest::SetUp() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = std::filesystem::temp_directory_path() /
+          ("velsora-generator-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" +
+           info->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+}
+
+void GeneratorFolderTest::TearDown() {
+    std::filesystem::remove_all(dir);
+}
+
+VoicingRunResult generateInto(const GeneratorExercise& exercise, GeneratorMode mode,
+                              const std::filesystem::path& folder) {
+    GeneratorObserver quiet;
+    Result<ChordRun> chords = ChordRun::run(exercise, mode, quiet);
+    EXPECT_TRUE(chords.ok()) << chords.error().message;
+    const std::string asc = (folder / chordSequenceFileName(exercise.exerciseId)).string();
+    Status saved = chords->save(asc);
+    EXPECT_TRUE(saved.ok()) << saved.error().message;
+    VoicingRunOptions options;
+    options.mode = mode;
+    Result<VoicingRunResult> answers = runVoicingSearchOnFile(exercise, asc, options, quiet);
+    EXPECT_TRUE(answers.ok()) << answers.error().message;
+    return answers.ok() ? *answers : VoicingRunResult{};
+}
+
+} // namespace velsora::testing
