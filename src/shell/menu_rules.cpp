@@ -234,64 +234,14 @@ bool toggleCheck(MenuState& menus, MenuItem item) {
     return on;
 }
 
-std::string noteValueImageKey(NoteValueChoice choice, bool stemDown) {
-    switch (choice) {
-    case NoteValueChoice::Whole:
-        return "NoteW";
-    case NoteValueChoice::Half:
-        return stemDown ? "NoteHr" : "NoteH";
-    case NoteValueChoice::Quarter:
-        return stemDown ? "NoteQr" : "NoteQ";
-    case NoteValueChoice::Eighth:
-        return stemDown ? "NoteEr" : "NoteE";
-    }
-    return "NoteQ";
-}
-
-std::string chooseNoteValue(MenuState& menus, NoteValueChoice choice) {
+void tickNoteValue(MenuState& menus, NoteValueChoice choice) {
     for (std::size_t i = 0; i < kNoteValueItems.size(); ++i) {
         menus.setChecked(kNoteValueItems[i], i == static_cast<std::size_t>(choice));
     }
-    return noteValueImageKey(choice, menus.checked(M::mnuSelectReverse));
 }
 
-std::string glyphOfNoteImageKey(std::string_view imageKey) {
-    if (imageKey.size() < 5 || imageKey.substr(0, 4) != "Note" || imageKey.size() > 6) {
-        return {};
-    }
-    const char value = imageKey[4];
-    if (value != 'W' && value != 'H' && value != 'Q' && value != 'E') {
-        return {};
-    }
-    if (imageKey.size() == 6) {
-        if (imageKey[5] != 'r' || value == 'W') {
-            return {};
-        }
-        return std::string(1, value);
-    }
-    return std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(value))));
-}
-
-std::string noteImageKeyOfGlyph(std::string_view glyph) {
-    if (glyph.size() != 1) {
-        return {};
-    }
-    const char letter = glyph[0];
-    switch (letter) {
-    case 'w':
-        return "NoteW";
-    case 'h':
-    case 'q':
-    case 'e':
-        return std::string("Note") +
-               static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    case 'H':
-    case 'Q':
-    case 'E':
-        return std::string("Note") + letter + "r";
-    default:
-        return {};
-    }
+int divisorOf(NoteValueChoice choice) {
+    return 1 << static_cast<int>(choice);
 }
 
 std::string flippedStemCaption(std::string_view caption) {

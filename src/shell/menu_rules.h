@@ -66,18 +66,10 @@ std::string_view switchActionKey(MenuItem item);
 bool toggleCheck(MenuState& menus, MenuItem item);
 
 enum class NoteValueChoice { Whole, Half, Quarter, Eighth };
-// Ticks the chosen note value item and returns the tool bar image key of the value: "NoteW",
-// "NoteH", "NoteQ", "NoteE", with "r" appended for the stem-down images when the stem-down
-// switch is ticked (never for the whole note).
-std::string chooseNoteValue(MenuState& menus, NoteValueChoice choice);
-std::string noteValueImageKey(NoteValueChoice choice, bool stemDown);
-// The glyph letter an image key stands for ("NoteHr" gives "H", "NoteW" gives "w"); empty for
-// another key.
-std::string glyphOfNoteImageKey(std::string_view imageKey);
-
-// The image key of a glyph letter ("q" gives "NoteQ", "H" gives "NoteHr"); empty for another
-// letter.
-std::string noteImageKeyOfGlyph(std::string_view glyph);
+// Ticks the chosen note value item and unticks the other three.
+void tickNoteValue(MenuState& menus, NoteValueChoice choice);
+// The note value's divisor: 1, 2, 4 or 8.
+int divisorOf(NoteValueChoice choice);
 
 // The caption of a note after flipping its stem: "q" "h" "e" and their upper-case forms swap
 // case; every other caption (the whole note) stays.

@@ -127,26 +127,15 @@ TEST(MenuRules, ModesAndSwitches) {
     EXPECT_EQ(switchActionKey(M::mnuPlayAutoReturn), "RtnHead");
 }
 
-TEST(MenuRules, NoteValueImageKeys) {
+TEST(MenuRules, NoteValueTicks) {
     MenuState menus = startupMenus(false);
-    menus.setChecked(M::mnuSelectReverse, true);
-    EXPECT_EQ(chooseNoteValue(menus, NoteValueChoice::Whole), "NoteW");
-    EXPECT_EQ(chooseNoteValue(menus, NoteValueChoice::Eighth), "NoteEr");
+    tickNoteValue(menus, NoteValueChoice::Eighth);
     EXPECT_TRUE(menus.checked(M::mnuSelectChoiceEighth));
-    EXPECT_FALSE(menus.checked(M::mnuSelectChoiceWhole));
-    menus.setChecked(M::mnuSelectReverse, false);
-    EXPECT_EQ(chooseNoteValue(menus, NoteValueChoice::Half), "NoteH");
-
-    const std::pair<const char*, const char*> glyphs[] = {
-        {"NoteW", "w"}, {"NoteH", "h"},  {"NoteHr", "H"}, {"NoteQ", "q"}, {"NoteQr", "Q"},
-        {"NoteE", "e"}, {"NoteEr", "E"}, {"NoteWr", ""},  {"Play", ""},
-    };
-    for (const auto& [key, glyph] : glyphs) {
-        EXPECT_EQ(glyphOfNoteImageKey(key), glyph) << key;
-        if (*glyph) {
-            EXPECT_EQ(noteImageKeyOfGlyph(glyph), key);
-        }
-    }
+    tickNoteValue(menus, NoteValueChoice::Whole);
+    EXPECT_TRUE(menus.checked(M::mnuSelectChoiceWhole));
+    EXPECT_FALSE(menus.checked(M::mnuSelectChoiceEighth));
+    EXPECT_EQ(divisorOf(NoteValueChoice::Whole), 1);
+    EXPECT_EQ(divisorOf(NoteValueChoice::Eighth), 8);
 }
 
 TEST(MenuRules, FlippedStemCaptions) {

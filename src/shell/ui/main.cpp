@@ -2,7 +2,11 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 #include "about_box.h"
@@ -34,11 +38,29 @@ MidiStartup openMidiOutputFor(const std::string& wavPath, const std::string& adv
     return MidiStartup{std::move(result.output), std::move(result.warning)};
 }
 
-// --screenshot: once start-up has settled, the frame is saved as a picture and closed.
+void savePicture(QWidget& widget, const QString& path) {
+    if (!widget.grab().save(path)) {
+        std::cerr << "velsora: cannot write " << path.toStdString() << "\n";
+    }
+}
+
+// --screenshot: once start-up has settled, the frame is saved as a picture, and each menu of the
+// menu bar opened beside it ("shot.png" gives "shot-mnuFile.png" ...); then the frame closes.
 void scheduleScreenshot(MainFrame& frame, const std::string& path) {
     QTimer::singleShot(800, &frame, [&frame, path] {
-        if (!frame.grab().save(QString::fromStdString(path))) {
-            std::cerr << "velsora: cannot write " << path << "\n";
+        const QString picture = QString::fromStdString(path);
+        savePicture(frame, picture);
+        const QFileInfo info(picture);
+        for (QAction* action : frame.menuBar()->actions()) {
+            QMenu* menu = action->menu();
+            if (!menu || !action->isVisible()) {
+                continue;
+            }
+            menu->popup(frame.mapToGlobal(QPoint(0, 0)));
+            QApplication::processEvents();
+            savePicture(*menu, info.path() + "/" + info.completeBaseName() + "-" +
+                                   action->objectName() + "." + info.suffix());
+            menu->hide();
         }
         frame.close();
     });

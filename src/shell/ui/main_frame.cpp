@@ -353,8 +353,8 @@ void MainFrame::runCommand(MenuItem item) {
     case M::mnuSelectChoiceEighth: {
         const auto choice =
             static_cast<NoteValueChoice>(menuIndex(item) - menuIndex(M::mnuSelectChoiceWhole));
-        const std::string key = chooseNoteValue(menus, choice);
-        editor.setNoteValue(key, glyphOfNoteImageKey(key));
+        tickNoteValue(menus, choice);
+        editor.chooseNoteValue(divisorOf(choice), toolSwitches(menus));
         break;
     }
     case M::mnuPlayStop:

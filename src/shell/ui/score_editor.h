@@ -70,8 +70,11 @@ public:
     // The Piano command of the score window: enters play mode.
     virtual void enterPianoMode() {}
     virtual void setPianoButtonEnabled(bool) {}
-    // The note value tool: the "Note" button's image and NoteValueLetter.
-    virtual void setNoteValue(const std::string& /*imageKey*/, const std::string& /*glyph*/) {}
+    // A note value item of the menu was chosen (divisor 1, 2, 4 or 8): the "Note" button's
+    // image and NoteValueLetter, stem down while the stem-down switch is ticked.
+    virtual void chooseNoteValue(int /*divisor*/, const ToolSwitches& /*switches*/) {}
+    // An exercise was opened: the note value of its beat unit, stem up.
+    virtual void setNoteValueFromBeatUnit(int /*beatUnit*/) {}
     virtual void setTempo(int) {}
     virtual void clearChordNames() {}
     virtual bool chordMemberPanelOpen() const { return false; }
@@ -85,7 +88,9 @@ public:
     virtual void rewind() {}
     // The score window's commands reached from the menu (semitone up and down, delete, stem
     // flip, chord input, play, correct, automatic answers, export, printing and the like).
-    // Returns false for a command this editor does not have; the shell then does nothing.
+    // Returns false for a command this editor does not have; the shell then does nothing. The
+    // stem flip (mnuEditReverse) turns the captions of the selected notes and of a note being
+    // placed by flippedStemCaption (shell/menu_rules.h).
     virtual bool runCommand(MenuItem) { return false; }
 };
 

@@ -42,6 +42,9 @@ ScoreWindow::ScoreWindow(AppState& state, ShellServices& services, FrameCommands
                          SlidePanels& panels, MessagePanel& messagePanel, QWidget* area)
     : QWidget(area), m_state(state), m_services(services), m_frame(frame), m_panels(panels) {
     setObjectName("frmMain");
+    // A click into the window moves the focus here, which activates it when it came from the
+    // browser pane.
+    setFocusPolicy(Qt::ClickFocus);
     setAutoFillBackground(true);
     m_timerInterval3.setInterval(kDeferredReportMilliseconds);
     connect(&m_timerInterval3, &QTimer::timeout, this, [this] { showDeferredReport(); });

@@ -101,7 +101,7 @@ void ScoreWindow::applyLoaded(LoadedExercise loaded) {
     }
     m_frame.runCommand(MenuItem::mnuSelectWrite);
 
-    m_editor->setNoteValue(noteImageKeyOfGlyph(loaded.noteValueLetter), loaded.noteValueLetter);
+    m_editor->setNoteValueFromBeatUnit(header.beatUnit);
     const ToolSwitches switches = toolSwitches(state.menus);
     const ScoreMode mode = scoreModeOf(state.menus);
     m_editor->barAction("Choice", switches, mode);
