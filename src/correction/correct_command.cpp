@@ -1,6 +1,7 @@
 #include "correct_command.h"
 
 #include "correction_driver.h"
+#include "editor/keyboard_entry.h"
 #include "editor/score_model.h"
 #include "progression_rules.h"
 
@@ -47,6 +48,9 @@ AnswerInput answerInputFromScore(const ScoreModel& model) {
 
 CorrectPreparation prepareCorrection(ScoreModel& model, const TextCatalogue& messages) {
     CorrectPreparation result;
+    if (model.state().keyboardNote > 0) {
+        result.keyboardNoteRefused = !confirmKeyboardNote(model);
+    }
     if (messages.count() == 0) {
         result.stage = CorrectStage::NoMessageCatalogue;
         return result;

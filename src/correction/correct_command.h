@@ -29,6 +29,8 @@ enum class CorrectStage { NoMessageCatalogue, PreparationFailed, Prepared };
 
 struct CorrectPreparation {
     CorrectStage stage = CorrectStage::Prepared;
+    // The pending keyboard note could not be confirmed (it stays crowded); the UI beeps.
+    bool keyboardNoteRefused = false;
     int error = PreparationOk;
     // The information text of a preparation error: its message, " Error No. " and the number.
     std::string errorText;
@@ -37,9 +39,10 @@ struct CorrectPreparation {
     ChordTable table;
 };
 
-// The correct command up to the preparation: refuses without message texts, clears the selection
-// fully (which also removes the marks of an earlier correction), prepares the answer in
-// correction mode and paints the notes it marked.
+// The correct command up to the preparation: confirms a pending keyboard note as Enter does,
+// refuses without message texts, clears the selection fully (which also removes the marks of an
+// earlier correction), prepares the answer in correction mode and paints the notes it marked.
+// Leaving Piano mode and opening or closing the correction window are the window's part.
 CorrectPreparation prepareCorrection(ScoreModel& model, const TextCatalogue& messages);
 
 // What the rules read of the open exercise; the omission bookkeeping starts empty.

@@ -103,6 +103,16 @@ TEST(CorrectCommand, PreparationErrorPaintsItsNotesAndNamesTheError) {
     EXPECT_EQ(model.note(4)->foreColor, kColourFault);
 }
 
+TEST(CorrectCommand, PendingKeyboardNoteIsConfirmedFirst) {
+    ScoreModel model = scoreOf({{"0001", {48, 55, 64, 72}}});
+    model.state().keyboardNote = 4;
+    model.note(4)->foreColor = kColourKeyboardNote;
+    CorrectPreparation prepared = prepareCorrection(model, catalogues().messages);
+    EXPECT_FALSE(prepared.keyboardNoteRefused);
+    EXPECT_EQ(model.state().keyboardNote, 0);
+    EXPECT_EQ(prepared.stage, CorrectStage::Prepared);
+}
+
 TEST(CorrectCommand, NothingIsPreparedWithoutMessages) {
     ScoreModel model = scoreOf({{"0001", {48, 55, 64, 72}}});
     CorrectPreparation prepared = prepareCorrection(model, TextCatalogue());
