@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 
 #include "core/binary_io.h"
@@ -213,6 +215,27 @@ TEST_F(ApplicationTest, HandedOverExerciseOpensAtActivation) {
     EXPECT_EQ(h.state.document.documentPath, path);
     EXPECT_TRUE(h.state.pendingCommand.isNone());
     EXPECT_FALSE(score().timerInterval3().isActive());
+}
+
+TEST_F(ApplicationTest, FocusFromTheBrowserActivatesAfterTheHandler) {
+    ASSERT_TRUE(start());
+    const std::string path = h.folder.file("b.hm");
+    writeExercise(path, exercise("b1"));
+    QApplication::setActiveWindow(&frame());
+    auto* address = frame().browserPane().findChild<QComboBox*>("cboAddress");
+    ASSERT_NE(address, nullptr);
+    address->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(address->hasFocus());
+
+    // The handler gives the focus first and hands the path over afterwards.
+    score().setFocus();
+    h.state.pendingCommand = PendingCommand::path(path);
+    score().requestActivation();
+    EXPECT_TRUE(h.state.document.documentPath.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.state.document.documentPath, path);
+    EXPECT_TRUE(h.state.pendingCommand.isNone());
 }
 
 TEST_F(ApplicationTest, OldFormatQuestion) {

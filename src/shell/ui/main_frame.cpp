@@ -158,7 +158,7 @@ void MainFrame::createPanes(SlidePanels& panels) {
     // is opened then.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (isInside(now, m_scoreWindow) && isInside(old, m_browserPane)) {
-            m_scoreWindow->activate();
+            m_scoreWindow->requestActivation();
         }
     });
 }

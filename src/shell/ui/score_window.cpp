@@ -165,6 +165,20 @@ void ScoreWindow::activate() {
     }
 }
 
+void ScoreWindow::requestActivation() {
+    if (m_activationRequested) {
+        return;
+    }
+    m_activationRequested = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_activationRequested = false;
+            activate();
+        },
+        Qt::QueuedConnection);
+}
+
 void ScoreWindow::showDeferredReport() {
     // Stopped first: the timer would fire again while the message box waits.
     m_timerInterval3.stop();

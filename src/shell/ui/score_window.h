@@ -50,6 +50,10 @@ public:
     // Form_Activate: opens the exercise named on the command line or handed over in the
     // pending command, or gives the focus to the score.
     void activate();
+    // Activates the window once the current event is handled, as a window activation arrives
+    // after the handler that caused it: the browser pane sets the pending command and asks for
+    // the activation (giving the window the focus from the browser pane does the same).
+    void requestActivation();
     // Form_QueryUnload: asks whether to save; false cancels the closing.
     bool queryUnload();
     // Form_Unload: closes the MIDI output and writes the settings file.
@@ -99,6 +103,7 @@ private:
     ScoreStatusBar* m_statusBar = nullptr;
     QTimer m_timerInterval3;
     std::optional<LoadReport> m_pendingReport;
+    bool m_activationRequested = false;
 };
 
 } // namespace velsora
