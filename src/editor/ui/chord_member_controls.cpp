@@ -1,0 +1,113 @@
+#include "chord_member_controls.h"
+
+#include <QFont>
+#include <QLabel>
+
+#include "hover_label.h"
+#include "score_painter.h"
+
+namespace velsora {
+
+namespace {
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString background(Colour colour) {
+    return QStringLiteral("background-color: %1;").arg(toQColor(colour).name());
+}
+
+} // namespace
+
+ChordMemberControls::ChordMemberControls(QWidget* panelSurface, QWidget* strip)
+    : QObject(panelSurface), m_opener(new HoverLabel(strip)), m_warning(new QLabel(panelSurface)) {
+    m_opener->setObjectName(QStringLiteral("lblChordOpen"));
+    m_opener->setGeometry(4, 2, 44, 16);
+    m_opener->setText(QStringLiteral("Open"));
+    m_opener->hide();
+    connect(m_opener, &HoverLabel::clicked, this, &ChordMemberControls::openerClicked);
+    connect(m_opener, &HoverLabel::hoverChanged, this, [this](bool inside) {
+        m_openerHover = inside;
+        restyle();
+    });
+
+    for (int i = 0; i < 5; ++i) {
+        auto* label = new HoverLabel(panelSurface);
+        label->setObjectName(QStringLiteral("lblChordBuild_%1").arg(i));
+        label->setText(qs(kVoiceSelectorCaptions[i]));
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(30 + 19 * i, 22, 17, 16);
+        connect(label, &HoverLabel::clicked, this, [this, i] { emit selectorClicked(i); });
+        connect(label, &HoverLabel::hoverChanged, this, [this, i](bool inside) {
+            if (inside) {
+                m_selectorHover = static_cast<VoiceSelector>(i);
+            } else if (m_selectorHover == static_cast<VoiceSelector>(i)) {
+                m_selectorHover.reset();
+            }
+            restyle();
+        });
+        m_selectors[i] = label;
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new QLabel(panelSurface);
+        label->setObjectName(QStringLiteral("lblChordName_%1").arg(i));
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(i == 0 ? 4 : 62, 226, i == 0 ? 56 : 64, 18);
+        QFont font = label->font();
+        font.setBold(i == 0);
+        label->setFont(font);
+        m_names[i] = label;
+    }
+    m_warning->setObjectName(QStringLiteral("lblSelChordErr"));
+    m_warning->setText(qs(kChordMemberWarning));
+    m_warning->setWordWrap(true);
+    m_warning->setAlignment(Qt::AlignCenter);
+    m_warning->setGeometry(2, 198, 126, 26);
+    m_warning->setStyleSheet(QStringLiteral("color: red;"));
+    QFont small = m_warning->font();
+    small.setPixelSize(10);
+    m_warning->setFont(small);
+    m_warning->hide();
+    restyle();
+}
+
+void ChordMemberControls::sync(const ChordMemberPanel& panel, bool openerVisible) {
+    m_panel = &panel;
+    m_opener->setText(qs(panel.openerCaption()));
+    m_opener->setVisible(openerVisible);
+    m_opener->raise();
+    m_names[0]->setText(qs(panel.chordCaption()));
+    m_names[1]->setText(qs(panel.chordName()));
+    m_warning->setVisible(panel.warningVisible());
+    restyle();
+}
+
+void ChordMemberControls::clearHover(bool opener, bool selectors) {
+    bool changed = (opener && m_openerHover) || (selectors && m_selectorHover);
+    if (opener) {
+        m_openerHover = false;
+    }
+    if (selectors) {
+        m_selectorHover.reset();
+    }
+    if (changed) {
+        restyle();
+    }
+}
+
+void ChordMemberControls::restyle() {
+    ChordMemberPanel idle;
+    const ChordMemberPanel& panel = m_panel != nullptr ? *m_panel : idle;
+    m_opener->setStyleSheet(
+        QStringLiteral("color: %1; %2")
+            .arg(toQColor(panel.openerColour(m_openerHover)).name(),
+                 m_openerHover ? QStringLiteral("text-decoration: underline;") : QString()));
+    for (int i = 0; i < 5; ++i) {
+        Colour colour = panel.selectorColour(static_cast<VoiceSelector>(i), m_selectorHover);
+        m_selectors[i]->setStyleSheet(background(colour) +
+                                      QStringLiteral(" border: 1px solid #808080;"));
+    }
+}
+
+} // namespace velsora

@@ -1,0 +1,186 @@
+#include "score_painter.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "editor/glyph_metrics.h"
+#include "glyph_forms.h"
+
+namespace velsora {
+
+namespace {
+
+// A stem is three and a half staff spaces long and one staff line thick.
+constexpr double kStemLength = 3.5 * MusicFont::kStaffSpace;
+constexpr double kStemThickness = 1.0;
+constexpr double kLineThickness = 1.0;
+constexpr double kBarNumberPoints = 9;
+constexpr double kClefClearance = 2;
+// Labels were laid out on a 96 dpi screen.
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+
+// Lines and anchors use the pixel-centre convention: a line at y covers the pixel row y, and a
+// glyph anchored on that line is centred on the row.
+constexpr double kPixelCentre = 0.5;
+
+void paintLine(QPainter& p, const LineSegment& line, const QColor& colour) {
+    double x = std::min(line.x1, line.x2);
+    double y = std::min(line.y1, line.y2);
+    double w = std::abs(line.x2 - line.x1);
+    double h = std::abs(line.y2 - line.y1);
+    if (h == 0) {
+        p.fillRect(QRectF(x, y, w + kLineThickness, kLineThickness), colour);
+    } else {
+        p.fillRect(QRectF(x, y, kLineThickness, h + kLineThickness), colour);
+    }
+}
+
+void fillAt(QPainter& p, const QPainterPath& path, QPointF origin, double scale,
+            const QColor& colour) {
+    QTransform t;
+    t.translate(origin.x(), origin.y());
+    t.scale(scale, scale);
+    p.fillPath(t.map(path), colour);
+}
+
+void paintNote(QPainter& p, const GlyphForm& form, QPointF centre, const QColor& colour,
+               const MusicFont& font) {
+    const QPainterPath& head = font.symbol(form.symbol);
+    fillAt(p, head, centre, 1, colour);
+    if (form.stem == 0) {
+        return;
+    }
+    QRectF box = head.boundingRect();
+    // The stem stands on the right of an up-stem head and hangs from the left of a down-stem
+    // head, snapped to whole pixels so that it stays one crisp line.
+    double stemLeft = form.stem > 0 ? std::round(centre.x() + box.right()) - kStemThickness
+                                    : std::round(centre.x() + box.left());
+    double tip = centre.y() - form.stem * kStemLength;
+    double fromY = std::min(tip, centre.y());
+    p.fillRect(QRectF(stemLeft, fromY, kStemThickness, kStemLength), colour);
+    if (form.flag) {
+        MusicSymbol flag = form.stem > 0 ? MusicSymbol::FlagUp : MusicSymbol::FlagDown;
+        fillAt(p, font.symbol(flag), QPointF(stemLeft, tip), 1, colour);
+    }
+}
+
+bool onSurface(const ScoreItem& item, int surface) {
+    return item.index > 0 && item.visible && item.surface == surface;
+}
+
+} // namespace
+
+QColor toQColor(Colour colour) {
+    return QColor(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff);
+}
+
+QFont labelFont(const ScoreItem& item) {
+    QFont font(QString::fromStdString(item.fontName));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(item.fontSize * kPixelsPerPoint))));
+    return font;
+}
+
+void paintGlyphLabel(QPainter& p, const ScoreItem& item, const MusicFont& font) {
+    if (item.family == LabelFamily::Bracket) {
+        QPainterPath brace = font.brace(item.height);
+        // The brace stands one pixel clear of the system line at the right of its box.
+        fillAt(p, brace, QPointF(item.left + item.width - 1, item.top + item.height / 2), 1,
+               toQColor(item.foreColor));
+        return;
+    }
+    auto form = glyphForm(item.caption);
+    if (!form) {
+        return;
+    }
+    QColor colour = toQColor(item.foreColor);
+    double anchorX =
+        form->kind == GlyphForm::Kind::Number ? item.width / 2 : glyphBox(item.caption).anchorX;
+    QPointF anchor(item.left + anchorX + kPixelCentre,
+                   item.top + item.height / 2 + form->anchorBelowCentre + kPixelCentre);
+    switch (form->kind) {
+    case GlyphForm::Kind::Note:
+        paintNote(p, *form, anchor, colour, font);
+        break;
+    case GlyphForm::Kind::Number:
+        // The baseline lies on a staff line, so the number ends on the row above it.
+        fillAt(p, font.number(item.caption), anchor - QPointF(0, kPixelCentre), 1, colour);
+        break;
+    case GlyphForm::Kind::Symbol: {
+        const QPainterPath& path = font.symbol(form->symbol);
+        if (form->alignLeft) {
+            anchor.setX(item.left + kClefClearance - path.boundingRect().left() * form->scale);
+        }
+        fillAt(p, path, anchor, form->scale, colour);
+        break;
+    }
+    }
+}
+
+void paintChordBox(QPainter& p, const ScoreItem& box) {
+    QRectF rect(box.left, box.top, box.width, box.height);
+    p.fillRect(rect, toQColor(box.backColor));
+    if (box.borderStyle != 0) {
+        QColor black(Qt::black);
+        p.fillRect(QRectF(rect.left(), rect.top(), rect.width(), 1), black);
+        p.fillRect(QRectF(rect.left(), rect.bottom() - 1, rect.width(), 1), black);
+        p.fillRect(QRectF(rect.left(), rect.top(), 1, rect.height()), black);
+        p.fillRect(QRectF(rect.right() - 1, rect.top(), 1, rect.height()), black);
+    }
+    p.setFont(labelFont(box));
+    p.setPen(toQColor(box.foreColor));
+    p.drawText(rect, Qt::AlignCenter, QString::fromStdString(box.caption));
+}
+
+void paintSurface(QPainter& p, const ScoreModel& model, int surface, const MusicFont& font) {
+    const ScoreSurface& s = model.surface(surface);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    QColor black(Qt::black);
+
+    for (const LineSegment& line : s.lines) {
+        paintLine(p, line, black);
+    }
+    for (const LedgerLine& ledger : s.allLedgerLines()) {
+        paintLine(p, {ledger.x1, ledger.y, ledger.x2, ledger.y}, black);
+    }
+    QFont numberFont(QStringLiteral("Sans Serif"));
+    numberFont.setStyleHint(QFont::SansSerif);
+    numberFont.setPixelSize(static_cast<int>(std::lround(kBarNumberPoints * kPixelsPerPoint)));
+    p.setFont(numberFont);
+    p.setPen(black);
+    for (const SurfaceText& text : s.texts) {
+        p.drawText(QRectF(text.x, text.y, 100, 20), Qt::AlignLeft | Qt::AlignTop,
+                   QString::fromStdString(text.text));
+    }
+
+    if (const ScoreItem* brace = model.brackets().find(surface); brace && brace->visible) {
+        paintGlyphLabel(p, *brace, font);
+    }
+    for (const auto& [index, item] : model.symbols().elements()) {
+        if (onSurface(item, surface)) {
+            paintGlyphLabel(p, item, font);
+        }
+    }
+    // The note being placed from the keyboard was brought to the front.
+    int front = model.state().keyboardNote;
+    for (const auto& [index, item] : model.notes().elements()) {
+        if (onSurface(item, surface) && index != front) {
+            paintGlyphLabel(p, item, font);
+        }
+    }
+    if (const ScoreItem* note = model.notes().find(front); note && onSurface(*note, surface)) {
+        paintGlyphLabel(p, *note, font);
+    }
+    for (const auto& [index, box] : model.chordBoxes().elements()) {
+        if (onSurface(box, surface)) {
+            paintChordBox(p, box);
+        }
+    }
+    p.restore();
+}
+
+} // namespace velsora

@@ -1,0 +1,570 @@
+#include "score_window.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+#include <cmath>
+
+#include "chord_dialog_window.h"
+#include "chord_member_controls.h"
+#include "core/ui/animation_pacer.h"
+#include "core/ui/message_presenter.h"
+#include "editor/chord_boxes.h"
+#include "editor/record_builder.h"
+#include "editor/score_rebuild.h"
+#include "hover_label.h"
+#include "score_painter.h"
+#include "score_tool_bar.h"
+#include "score_widget.h"
+
+namespace velsora {
+
+namespace {
+
+// The chord-member panel's notes stand in slot 1 (x 120 on), beyond its 130 px; its drawing is
+// moved this far left so that they show whole, with their ledger lines.
+constexpr double kPanelPaintShift = 12;
+
+int divisorOfNoteImage(const std::string& image) {
+    std::string glyph = glyphOfNoteImage(image);
+    switch (glyph.empty() ? ' ' : glyph[0]) {
+    case 'w':
+        return 1;
+    case 'h':
+    case 'H':
+        return 2;
+    case 'q':
+    case 'Q':
+        return 4;
+    case 'e':
+    case 'E':
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+ScoreWindow::ScoreWindow(MessagePresenter& messages, AnimationPacer& pacer, QWidget* parent)
+    : QWidget(parent), m_messages(messages), m_pacer(pacer), m_toolBar(new ScoreToolBar),
+      m_scrollBar(nullptr), m_noteName(nullptr), m_controls(nullptr) {
+    setObjectName(QStringLiteral("frmMain"));
+    m_clickContext.exerciseOpen = false;
+    m_model.setChordBoxSelectedHook([this](int box) { chordBoxSelected(box); });
+    buildStrip();
+
+    connect(m_toolBar, &ScoreToolBar::buttonClicked, this, [this](const QString& key) {
+        m_clickContext.exerciseOpen = m_model.exerciseOpen();
+        if (auto command = m_modes.toolBar().commandFor(key.toStdString(), m_clickContext)) {
+            route(*command);
+        }
+        refresh();
+    });
+    connect(m_toolBar, &ScoreToolBar::noteValueChosen, this, [this](const QString& key) {
+        if (auto command = noteValueMenuCommand(key.toStdString())) {
+            route(*command);
+        }
+        refresh();
+    });
+
+    mirrorModes();
+    drawEmptyScore();
+}
+
+ScoreWindow::~ScoreWindow() {
+    // The tool bar lives in the main window's layout once placed; until then it is ours.
+    if (m_toolBar->parent() == nullptr) {
+        delete m_toolBar;
+    }
+}
+
+void ScoreWindow::buildStrip() {
+    m_surfaces[2] = new ScoreWidget(m_model, 2, this);
+    m_surfaces[2]->setPaintShift(kPanelPaintShift);
+    m_surfaces[2]->move(0, 0);
+    for (int i = 0; i < 2; ++i) {
+        QWidget* base = new QWidget(this);
+        base->setObjectName(QStringLiteral("picBase_%1").arg(i));
+        base->setAutoFillBackground(true);
+        QPalette palette = base->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        base->setPalette(palette);
+        m_containers[i] = base;
+        m_surfaces[i] = new ScoreWidget(m_model, i, base);
+    }
+    m_containers[1]->hide();
+    for (ScoreWidget* surface : m_surfaces) {
+        connectSurface(surface);
+    }
+
+    m_noteName = new QLabel(m_surfaces[0]);
+    m_noteName->setObjectName(QStringLiteral("lblNoteNumber"));
+    m_noteName->setStyleSheet(
+        QStringLiteral("background-color: #ffffe1; border: 1px solid #808080; padding: 0px 2px;"));
+    m_noteName->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_noteName->hide();
+
+    m_scrollBar = new QScrollBar(Qt::Horizontal, this);
+    m_scrollBar->setObjectName(QStringLiteral("FlatScrollBar1"));
+    m_scrollBar->hide();
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
+        m_model.setScrollValue(value);
+        layoutStrip();
+    });
+
+    m_controls = new ChordMemberControls(m_surfaces[2], this);
+    connect(m_controls, &ChordMemberControls::openerClicked, this,
+            [this] { slidePanel(!m_panel.isOpen()); });
+    connect(m_controls, &ChordMemberControls::selectorClicked, this,
+            &ScoreWindow::voiceSelectorClicked);
+    setMinimumHeight(kSurfaceHeight + m_scrollBar->sizeHint().height());
+}
+
+void ScoreWindow::connectSurface(ScoreWidget* widget) {
+    int s = widget->surface();
+    connect(widget, &ScoreWidget::pointerMoved, this,
+            [this, s](QPointF p, Qt::MouseButtons, Qt::KeyboardModifiers mods) {
+                pointerMoved(s, p, mods);
+            });
+    connect(widget, &ScoreWidget::pointerPressed, this,
+            [this, s](QPointF p, Qt::MouseButton b, Qt::KeyboardModifiers mods) {
+                pointerPressed(s, p, b, mods);
+            });
+    connect(widget, &ScoreWidget::pointerReleased, this,
+            [this, s](QPointF p, Qt::MouseButton b, Qt::KeyboardModifiers mods) {
+                pointerReleased(s, p, b, mods);
+            });
+    connect(widget, &ScoreWidget::pointerDoubleClicked, this,
+            [this, s](QPointF p, Qt::MouseButton b, Qt::KeyboardModifiers) {
+                pointerDoubleClicked(s, p, b);
+            });
+    if (s == 0) {
+        connect(widget, &ScoreWidget::keyPressed, this, &ScoreWindow::keyPressed);
+    }
+}
+
+void ScoreWindow::setCatalogue(const ChordCatalogue* catalogue) {
+    m_model.setCatalogue(catalogue);
+}
+
+void ScoreWindow::setKeyNameStyle(int style) {
+    m_model.setKeyNameStyle(style);
+    if (m_model.exerciseOpen()) {
+        m_model.state().status.key = m_model.keyStatusText();
+    }
+    refresh();
+}
+
+void ScoreWindow::setNotePanel(bool show) {
+    m_model.state().switches.notePanel = show;
+}
+
+void ScoreWindow::setToolClickContext(bool saveEnabled, bool printEnabled) {
+    m_clickContext.saveEnabled = saveEnabled;
+    m_clickContext.printEnabled = printEnabled;
+}
+
+// ---- layout
+
+void ScoreWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_sliding) {
+        return;
+    }
+    m_model.layoutView(width(), m_panel.isOpen());
+    m_containerLeft = m_panel.isOpen() ? kPanelSurfaceWidth : 0;
+    layoutStrip();
+}
+
+void ScoreWindow::layoutStrip() {
+    int left = static_cast<int>(std::lround(m_containerLeft));
+    int viewWidth = static_cast<int>(std::lround(m_model.viewWidth()));
+    for (int i = 0; i < 2; ++i) {
+        m_containers[i]->setGeometry(left, 0, viewWidth, kSurfaceHeight);
+        m_surfaces[i]->syncSize();
+        m_surfaces[i]->move(static_cast<int>(std::lround(m_model.surface(i).left)), 0);
+    }
+    m_containers[1]->setVisible(m_generatedVisible);
+    m_surfaces[2]->syncSize();
+
+    const ScrollBarState& bar = m_model.scrollBar();
+    QSignalBlocker block(m_scrollBar);
+    m_scrollBar->setGeometry(left, kSurfaceHeight, viewWidth, m_scrollBar->sizeHint().height());
+    m_scrollBar->setRange(bar.min, bar.max);
+    m_scrollBar->setPageStep(bar.largeChange);
+    m_scrollBar->setSingleStep(bar.smallChange);
+    m_scrollBar->setValue(bar.value);
+    m_scrollBar->setVisible(bar.visible);
+    m_controls->opener()->raise();
+}
+
+void ScoreWindow::refresh() {
+    if (!m_sliding) {
+        layoutStrip();
+    }
+    for (ScoreWidget* surface : m_surfaces) {
+        surface->update();
+    }
+    m_toolBar->sync(m_modes);
+    m_controls->sync(m_panel, m_model.surface(2).chordOpenVisible);
+
+    const EditingState& state = m_model.state();
+    if (!(state.status.key == m_lastStatus.key &&
+          state.status.notePitch == m_lastStatus.notePitch &&
+          state.status.notePosition == m_lastStatus.notePosition &&
+          state.status.pointerPitch == m_lastStatus.pointerPitch &&
+          state.status.pointerPosition == m_lastStatus.pointerPosition)) {
+        m_lastStatus = state.status;
+        emit statusChanged(m_lastStatus);
+    }
+    std::array<bool, 3> enabled = {state.editCommandsEnabled, state.accidentalCommandsEnabled,
+                                   state.chordInputEnabled};
+    if (enabled != m_lastEnabled) {
+        m_lastEnabled = enabled;
+        emit editCommandsChanged();
+    }
+    if (isDirty() != m_lastDirty) {
+        m_lastDirty = isDirty();
+        if (m_lastDirty) {
+            emit modified();
+        }
+    }
+    if (m_panelOpenPending) {
+        m_panelOpenPending = false;
+        if (!m_panel.isOpen()) {
+            slidePanel(true);
+        }
+    }
+}
+
+// ---- document
+
+void ScoreWindow::drawEmptyScore() {
+    m_model.document().header.barCount = 0;
+    m_model.redraw();
+    afterRedraw();
+}
+
+void ScoreWindow::showDocument(const ExerciseDocument& document) {
+    m_model.document() = document;
+    openDocumentIntoScore(m_model);
+    afterRedraw();
+}
+
+void ScoreWindow::showNewExercise(const ExerciseDocument& document) {
+    m_model.document() = document;
+    m_model.redraw();
+    createChordBoxes(m_model);
+    afterRedraw();
+}
+
+void ScoreWindow::afterRedraw() {
+    m_panel.clear();
+    m_noteName->hide();
+    m_model.state().chordWarningVisible = false;
+    m_model.layoutView(width(), m_panel.isOpen());
+    m_lastDirty = isDirty();
+    refresh();
+}
+
+std::vector<NoteRecord> ScoreWindow::collectNoteRecords() const {
+    return buildNoteRecords(m_model);
+}
+
+void ScoreWindow::setDirty(bool dirty) {
+    m_model.document().isDirty = dirty;
+    m_lastDirty = dirty;
+}
+
+void ScoreWindow::setGeneratedScoreVisible(bool visible) {
+    m_generatedVisible = visible;
+    refresh();
+}
+
+// ---- commands
+
+void ScoreWindow::route(ToolCommand command) {
+    if (m_commandHandler) {
+        m_commandHandler(command);
+    } else {
+        runCommand(command);
+    }
+}
+
+void ScoreWindow::runCommand(ToolCommand command) {
+    switch (command) {
+    case ToolCommand::EditDelete:
+        deleteSelection();
+        break;
+    case ToolCommand::EditSharp:
+        sharpSelection();
+        break;
+    case ToolCommand::EditFlat:
+        flatSelection();
+        break;
+    case ToolCommand::SelectEdit:
+        selectMode(EditMode::Edit);
+        break;
+    case ToolCommand::SelectWrite:
+        selectMode(EditMode::Write);
+        break;
+    case ToolCommand::SelectPiano:
+        selectMode(EditMode::Piano);
+        break;
+    case ToolCommand::SelectFreeNote:
+        toggleSwitch(ToolSwitch::FreeNote);
+        break;
+    case ToolCommand::SelectReverse:
+        toggleSwitch(ToolSwitch::Reverse);
+        break;
+    case ToolCommand::SelectDot:
+        toggleSwitch(ToolSwitch::Dot);
+        break;
+    case ToolCommand::PlayAutoReturn:
+        toggleSwitch(ToolSwitch::AutoReturn);
+        break;
+    case ToolCommand::PlayRepeat:
+        toggleSwitch(ToolSwitch::Repeat);
+        break;
+    case ToolCommand::Play:
+    case ToolCommand::Stop:
+    case ToolCommand::Head: {
+        const char* key = command == ToolCommand::Play   ? "Play"
+                          : command == ToolCommand::Stop ? "Stop"
+                                                         : "Head";
+        TransportCommand transport = m_modes.barAction(key);
+        if (transport != TransportCommand::None) {
+            emit transportRequested(transport);
+        }
+        break;
+    }
+    case ToolCommand::ChoiceWhole:
+        chooseNoteValue(1);
+        break;
+    case ToolCommand::ChoiceHalf:
+        chooseNoteValue(2);
+        break;
+    case ToolCommand::ChoiceQuarter:
+        chooseNoteValue(4);
+        break;
+    case ToolCommand::ChoiceEighth:
+        chooseNoteValue(8);
+        break;
+    case ToolCommand::FileOpen:
+    case ToolCommand::FileSave:
+    case ToolCommand::FilePrint:
+    case ToolCommand::FileCorrect:
+    case ToolCommand::HelpHint:
+        // The main window's own commands: nothing to do on the score alone.
+        break;
+    }
+    refresh();
+}
+
+void ScoreWindow::deleteSelection() {
+    m_model.deleteSelected();
+    refresh();
+}
+
+void ScoreWindow::sharpSelection() {
+    m_model.sharpSelected();
+    refresh();
+}
+
+void ScoreWindow::flatSelection() {
+    m_model.flatSelected();
+    refresh();
+}
+
+void ScoreWindow::reverseSelection() {
+    m_model.reverseSelected();
+    refresh();
+}
+
+void ScoreWindow::chordInput(std::optional<char> typedDigit) {
+    emit slidePanelCloseRequested();
+    std::optional<int> box = chordInputBox(m_model);
+    if (!box) {
+        return;
+    }
+    const ExerciseHeader& h = m_model.header();
+    std::string result =
+        m_chordDialog
+            ? m_chordDialog(window(), h.validChordCount, h.isMinor, typedDigit)
+            : runChordDialog(window(), h.validChordCount, h.isMinor, m_messages, typedDigit);
+    if (!result.empty()) {
+        applyChord(m_model, *box, result);
+    }
+    refresh();
+}
+
+void ScoreWindow::clearSelectionFull() {
+    m_model.clearSelection(true);
+    refresh();
+}
+
+void ScoreWindow::completePendingEntry() {
+    if (m_model.state().keyboardNote != 0 && !confirmKeyboardNote(m_model)) {
+        beep();
+    }
+    refresh();
+}
+
+void ScoreWindow::mirrorModes() {
+    m_modes.mirrorInto(m_model.state());
+}
+
+void ScoreWindow::selectMode(EditMode mode) {
+    completePendingEntry();
+    if (mode == EditMode::Piano) {
+        m_surfaces[0]->unsetCursor();
+        m_noteName->hide();
+    }
+    ModeSwitchEffects effects = m_modes.selectMode(mode, m_model.exerciseOpen());
+    mirrorModes();
+    if (effects.closeSlidePanel) {
+        emit slidePanelCloseRequested();
+    }
+    if (effects.resetPlayback) {
+        emit playbackResetRequested();
+    }
+    if (effects.clearSelection) {
+        m_model.clearSelection(true);
+    }
+    if (effects.resetActiveScore) {
+        m_model.document().activeScore = 0;
+    }
+    if (effects.transport != TransportCommand::None) {
+        emit transportRequested(effects.transport);
+    }
+    if (effects.focusScore) {
+        focusScore();
+    }
+    refresh();
+}
+
+void ScoreWindow::setSwitch(ToolSwitch s, bool checked) {
+    m_modes.setSwitch(s, checked);
+    mirrorModes();
+    refresh();
+}
+
+void ScoreWindow::toggleSwitch(ToolSwitch s) {
+    m_modes.toggleSwitch(s);
+    mirrorModes();
+    refresh();
+}
+
+void ScoreWindow::chooseNoteValue(int divisor) {
+    m_modes.chooseNoteValue(divisor);
+    mirrorModes();
+    refresh();
+}
+
+void ScoreWindow::setNoteValueFromBeatUnit(int beatUnit) {
+    m_modes.setNoteValueFromBeatUnit(beatUnit);
+    mirrorModes();
+    refresh();
+}
+
+void ScoreWindow::setPianoAvailable(bool available) {
+    m_modes.setPianoAvailable(available);
+    refresh();
+}
+
+void ScoreWindow::focusScore() {
+    m_surfaces[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void ScoreWindow::beep() {
+    m_messages.beep();
+}
+
+void ScoreWindow::handleKeyCommand(const KeyResponse& response) {
+    switch (response.command) {
+    case KeyCommand::None:
+        break;
+    case KeyCommand::PlayPause:
+        route(ToolCommand::Play);
+        break;
+    case KeyCommand::Stop:
+        route(ToolCommand::Stop);
+        break;
+    case KeyCommand::ToBeginning:
+        route(ToolCommand::Head);
+        break;
+    case KeyCommand::ChangeTempo:
+        emit tempoStepRequested(response.tempoDelta);
+        break;
+    case KeyCommand::ChooseNoteValue:
+        if (int divisor = divisorOfNoteImage(response.imageKey); divisor != 0) {
+            m_modes.chooseNoteValue(divisor);
+            mirrorModes();
+            emit noteValueChanged(QString::fromStdString(m_modes.button("Note").image),
+                                  QString::fromStdString(m_modes.noteValueLetter()));
+        }
+        break;
+    case KeyCommand::ToggleDot:
+        route(ToolCommand::SelectDot);
+        break;
+    case KeyCommand::OpenChordDialog:
+        chordInput(static_cast<char>('0' + response.digit));
+        moveChordSelection(m_model, 1);
+        break;
+    }
+}
+
+// ---- chord boxes and the chord-member panel
+
+void ScoreWindow::chordBoxSelected(int box) {
+    // Runs inside the score's selection; the slide waits until the selection is complete.
+    if (m_panel.onChordBoxSelected(m_model, box, m_showChordMembers)) {
+        m_panelOpenPending = true;
+    }
+}
+
+void ScoreWindow::voiceSelectorClicked(int selector) {
+    m_panel.clickSelector(m_model, static_cast<VoiceSelector>(selector));
+    refresh();
+}
+
+void ScoreWindow::setChordMemberPanelOpen(bool open) {
+    if (open != m_panel.isOpen()) {
+        slidePanel(open);
+    }
+}
+
+void ScoreWindow::slidePanel(bool open) {
+    if (m_sliding) {
+        return;
+    }
+    m_sliding = true;
+    double width = m_containers[0]->width();
+    std::vector<SlideStep> steps =
+        panelSlideSteps(m_containerLeft, width, 0, kPanelSurfaceWidth, open);
+    QPointer<ScoreWindow> alive(this);
+    m_pacer.begin();
+    for (const SlideStep& step : steps) {
+        m_containerLeft = step.left;
+        int left = static_cast<int>(std::lround(step.left));
+        int w = static_cast<int>(std::lround(step.width));
+        for (QWidget* base : m_containers) {
+            base->setGeometry(left, 0, w, kSurfaceHeight);
+        }
+        m_scrollBar->setGeometry(left, kSurfaceHeight, w, m_scrollBar->height());
+        m_pacer.pace();
+        if (!alive) {
+            return;
+        }
+    }
+    m_sliding = false;
+    m_panel.setOpen(open);
+    m_containerLeft = open ? kPanelSurfaceWidth : 0;
+    m_model.layoutView(this->width(), open);
+    refresh();
+}
+
+} // namespace velsora

@@ -1,0 +1,201 @@
+// Pointer and key events of the score window, handed to the editing engine.
+
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "chord_member_controls.h"
+#include "editor/chord_boxes.h"
+#include "editor/pointer_entry.h"
+#include "pen_cursor.h"
+#include "score_keys.h"
+#include "score_widget.h"
+#include "score_window.h"
+
+namespace velsora {
+
+namespace {
+
+bool contains(const ScoreItem& item, QPointF p) {
+    return p.x() >= item.left && p.x() < item.left + item.width && p.y() >= item.top &&
+           p.y() < item.top + item.height;
+}
+
+bool isModifierKey(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_Meta || key == Qt::Key_AltGr;
+}
+
+} // namespace
+
+int ScoreWindow::noteAt(int surface, QPointF p) const {
+    // The note being placed from the keyboard is in front, then later labels over earlier ones.
+    int front = m_model.state().keyboardNote;
+    if (const ScoreItem* note = m_model.note(front);
+        note != nullptr && note->surface == surface && note->visible && contains(*note, p)) {
+        return front;
+    }
+    const auto& notes = m_model.notes().elements();
+    for (auto it = notes.rbegin(); it != notes.rend(); ++it) {
+        const ScoreItem& note = it->second;
+        if (note.index > 0 && note.visible && note.surface == surface && contains(note, p)) {
+            return note.index;
+        }
+    }
+    return 0;
+}
+
+int ScoreWindow::symbolAt(int surface, QPointF p) const {
+    for (const auto& [index, item] : m_model.symbols().elements()) {
+        if (index > 0 && item.visible && item.surface == surface && !item.isFix() &&
+            contains(item, p)) {
+            return index;
+        }
+    }
+    return 0;
+}
+
+int ScoreWindow::chordBoxAt(int surface, QPointF p) const {
+    for (const auto& [index, box] : m_model.chordBoxes().elements()) {
+        if (index > 0 && box.visible && box.surface == surface && contains(box, p)) {
+            return index;
+        }
+    }
+    return 0;
+}
+
+void ScoreWindow::showPointerFeedback(const PointerFeedback& feedback) {
+    ScoreWidget* score = m_surfaces[0];
+    bool dragging = m_model.state().isDragging;
+    if (feedback.shape == PointerShape::NoDrop) {
+        score->setCursor(Qt::ForbiddenCursor);
+    } else if (dragging) {
+        score->setCursor(Qt::ClosedHandCursor);
+    } else if (feedback.shape == PointerShape::Pen) {
+        static const QCursor pen = penCursor();
+        score->setCursor(pen);
+    } else {
+        score->setCursor(Qt::ArrowCursor);
+    }
+    if (!feedback.showNoteName) {
+        m_noteName->hide();
+        return;
+    }
+    m_noteName->setText(QString::fromStdString(feedback.noteName));
+    m_noteName->adjustSize();
+    m_noteName->move(static_cast<int>(m_noteName->width() + feedback.noteNameX),
+                     static_cast<int>(feedback.noteNameY));
+    m_noteName->show();
+    m_noteName->raise();
+}
+
+void ScoreWindow::pointerMoved(int surface, QPointF p, Qt::KeyboardModifiers) {
+    if (surface == 2) {
+        m_controls->clearHover(true, true);
+        return;
+    }
+    m_controls->clearHover(true, false);
+    if (surface != 0) {
+        return;
+    }
+    PointerFeedback feedback;
+    if (m_model.state().isDragging) {
+        feedback = trackPointer(m_model, p.x(), p.y(), 0);
+    } else if (int note = noteAt(0, p); note != 0) {
+        feedback = trackPointer(m_model, p.x(), p.y(), note);
+    } else if (symbolAt(0, p) != 0) {
+        feedback = trackPointerOverSymbol(m_model, p.x(), p.y());
+    } else {
+        feedback = trackPointer(m_model, p.x(), p.y(), 0);
+    }
+    showPointerFeedback(feedback);
+    refresh();
+}
+
+void ScoreWindow::pointerPressed(int surface, QPointF p, Qt::MouseButton button,
+                                 Qt::KeyboardModifiers mods) {
+    if (button != Qt::LeftButton || surface == 2) {
+        return;
+    }
+    bool shift = mods.testFlag(Qt::ShiftModifier);
+    if (int box = chordBoxAt(surface, p); box != 0) {
+        std::optional<ChordBoxClick> click = clickChordBox(m_model, box, m_hideChordBoxTip);
+        if (click && !click->selected) {
+            beep();
+        } else if (click && click->armTip) {
+            emit chordTipArmed();
+        }
+        refresh();
+        return;
+    }
+    if (surface != 0) {
+        return;
+    }
+    bool accepted = true;
+    if (int note = noteAt(0, p); note != 0) {
+        accepted = pressOnNote(m_model, note, p.x(), p.y(), shift);
+    } else if (symbolAt(0, p) != 0) {
+        // Accidentals and dots take no clicks; a note being placed from the keyboard still
+        // refuses every press.
+        accepted = m_model.state().keyboardNote == 0 || m_model.state().editMode == EditMode::Piano;
+    } else {
+        accepted = pressOnScore(m_model, p.x(), p.y(), shift);
+    }
+    if (!accepted) {
+        beep();
+    }
+    if (m_model.state().isDragging) {
+        m_surfaces[0]->setCursor(Qt::ClosedHandCursor);
+    }
+    refresh();
+}
+
+void ScoreWindow::pointerReleased(int surface, QPointF p, Qt::MouseButton button,
+                                  Qt::KeyboardModifiers mods) {
+    if (button != Qt::LeftButton || surface != 0 || !m_model.state().isDragging) {
+        return;
+    }
+    ReleaseOutcome outcome = releaseDrag(m_model, p.x(), p.y(), mods.testFlag(Qt::ShiftModifier));
+    if (outcome.beep) {
+        beep();
+    }
+    pointerMoved(0, p, mods);
+}
+
+void ScoreWindow::pointerDoubleClicked(int surface, QPointF p, Qt::MouseButton button) {
+    if (button != Qt::LeftButton || surface == 2 || m_model.state().editMode == EditMode::Piano) {
+        return;
+    }
+    if (chordBoxAt(surface, p) != 0) {
+        emit chordTipCancelled();
+        chordInput();
+        return;
+    }
+    if (surface != 0 || noteAt(0, p) == 0) {
+        return;
+    }
+    if (m_model.state().keyboardNote != 0) {
+        beep();
+        return;
+    }
+    m_model.reverseSelected();
+    m_model.markDirty();
+    refresh();
+}
+
+void ScoreWindow::keyPressed(QKeyEvent* event) {
+    if (isModifierKey(event->key())) {
+        return;
+    }
+    event->accept();
+    KeyResponse response = handleScoreKey(m_model, scoreKeyOf(event->key(), event->modifiers()));
+    if (response.cancelChordTip) {
+        emit chordTipCancelled();
+    }
+    if (response.beep) {
+        beep();
+    }
+    handleKeyCommand(response);
+    refresh();
+}
+
+} // namespace velsora

@@ -1,0 +1,229 @@
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include "editor/chord_boxes.h"
+#include "editor/ui/chord_dialog_window.h"
+#include "editor/ui/chord_member_controls.h"
+#include "editor/ui/hover_label.h"
+#include "editor/ui/lamp_panel.h"
+#include "editor/ui/score_tool_bar.h"
+#include "score_window_fixture.h"
+
+namespace velsora {
+namespace {
+
+using testing::ScoreWindowTest;
+
+// Pointer positions of a note head: 3 px left of and 2 px above its centre still hit it.
+QPoint grip(const ScoreItem& note) {
+    return QPoint(static_cast<int>(note.centreX()) - 3, static_cast<int>(note.centreY()) - 2);
+}
+
+TEST_F(ScoreWindowTest, ClickInWriteModeWritesASelectedNoteAtThePointer) {
+    openBassExercise();
+    window.selectMode(EditMode::Write);
+    QSignalSpy modified(&window, &ScoreWindow::modified);
+
+    // The bottom line of the treble staff in the first slot: E4 over the given C3.
+    QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(132, 102));
+
+    auto notes = userNotes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(window.model().slotOfItem(*notes[0]), 1);
+    EXPECT_EQ(window.model().soundingPitch(notes[0]->index), 64);
+    EXPECT_EQ(notes[0]->foreColor, kColourSelected);
+    EXPECT_EQ(notes[0]->caption, "q");
+    EXPECT_TRUE(window.isDirty());
+    EXPECT_EQ(modified.count(), 1);
+    EXPECT_EQ(window.model().state().selectedChordSlot, 1);
+    EXPECT_EQ(window.status().notePitch, "E");
+    EXPECT_EQ(window.status().notePosition, "1/1");
+    EXPECT_TRUE(window.editCommandsEnabled());
+    EXPECT_EQ(presenter.beeps, 0);
+}
+
+TEST_F(ScoreWindowTest, NoteDraggedBelowTheGivenBassIsRemovedWithABeep) {
+    openBassExercise();
+    window.selectMode(EditMode::Write);
+    // Written above the given C3 of slot 1, then dragged down to G2 before the release.
+    QTest::mousePress(score(), Qt::LeftButton, Qt::NoModifier, at(132, 162));
+    QTest::mouseMove(score(), at(132, 190));
+    QTest::mouseRelease(score(), Qt::LeftButton, Qt::NoModifier, at(132, 190));
+
+    EXPECT_TRUE(userNotes().empty());
+    EXPECT_EQ(presenter.beeps, 1);
+}
+
+TEST_F(ScoreWindowTest, DraggingANoteInEditModeMovesIt) {
+    openBassExercise();
+    window.selectMode(EditMode::Write);
+    QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(182, 102));
+    window.selectMode(EditMode::Edit);
+    const ScoreItem* note = userNotes().at(0);
+
+    // Up a third to G4 (the second line), and over into slot 3: the pointer's height decides.
+    QPoint from = grip(*note);
+    QPoint to(232 - 3, 94);
+    QTest::mousePress(score(), Qt::LeftButton, Qt::NoModifier, from);
+    EXPECT_TRUE(window.model().state().isDragging);
+    QTest::mouseMove(score(), to);
+    QTest::mouseRelease(score(), Qt::LeftButton, Qt::NoModifier, to);
+
+    auto notes = userNotes();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_FALSE(window.model().state().isDragging);
+    EXPECT_EQ(window.model().slotOfItem(*notes[0]), 3);
+    EXPECT_EQ(window.model().soundingPitch(notes[0]->index), 67);
+    EXPECT_EQ(presenter.beeps, 0);
+}
+
+TEST_F(ScoreWindowTest, KeyboardPlacesMovesAndConfirmsANote) {
+    openBassExercise();
+    window.model().document().header.exerciseId = "B1";
+    window.selectMode(EditMode::Write);
+    window.focusScore();
+
+    key(Qt::Key_Home);
+    EXPECT_EQ(window.model().state().selectedChordSlot, 1);
+    key(Qt::Key_Space);
+    int placed = window.model().state().keyboardNote;
+    ASSERT_NE(placed, 0);
+    EXPECT_EQ(window.model().note(placed)->foreColor, kColourKeyboardNote);
+    // E5, then down to C5; every other key only beeps meanwhile, and so does a click.
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Home);
+    QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(300, 120));
+    EXPECT_EQ(presenter.beeps, 2);
+    key(Qt::Key_Return);
+
+    EXPECT_EQ(window.model().state().keyboardNote, 0);
+    EXPECT_EQ(window.model().soundingPitch(placed), 72);
+    EXPECT_EQ(window.model().note(placed)->caption, "q");
+    // Right confirms and moves the chord-box selection on.
+    key(Qt::Key_Right);
+    EXPECT_EQ(window.model().state().selectedChordSlot, 2);
+}
+
+TEST_F(ScoreWindowTest, UpAndDownKeysMoveTheSelectedNote) {
+    openBassExercise();
+    window.selectMode(EditMode::Write);
+    QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(132, 102));
+    int note = userNotes().at(0)->index;
+    window.focusScore();
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    EXPECT_EQ(window.model().soundingPitch(note), 67);
+    key(Qt::Key_Down);
+    EXPECT_EQ(window.model().soundingPitch(note), 65);
+}
+
+TEST_F(ScoreWindowTest, DigitKeyChoosesAChordThroughTheDialog) {
+    openBassExercise();
+    window.selectMode(EditMode::Write);
+    QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(130, 235));
+    ASSERT_EQ(window.model().state().selectedChordSlot, 1);
+
+    bool dialogSeen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<ChordDialogWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialogSeen = true;
+        EXPECT_EQ(dialog->inputBox()->text().toStdString(), "I");
+        dialog->pressOk();
+    });
+    window.focusScore();
+    key(Qt::Key_1);
+
+    EXPECT_TRUE(dialogSeen);
+    const ScoreItem* box = window.model().chordBoxes().find(window.model().chordBoxOfSlot(1));
+    EXPECT_EQ(box->caption, "I");
+    EXPECT_EQ(box->tag, "U0001");
+    EXPECT_EQ(window.model().state().selectedChordSlot, 2);
+    EXPECT_TRUE(window.isDirty());
+}
+
+TEST_F(ScoreWindowTest, ChordWithoutTheGivenBassOpensThePanelWithItsWarning) {
+    openBassExercise();
+    window.setChordDialogRunner(
+        [](QWidget*, int, bool, std::optional<char>) { return chordDialogResultOf("c0013"); });
+    QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(130, 235));
+    QTest::mouseDClick(score(), Qt::LeftButton, Qt::NoModifier, at(130, 235));
+
+    const ScoreItem* box = window.model().chordBoxes().find(window.model().chordBoxOfSlot(1));
+    EXPECT_EQ(box->caption, "V7");
+    EXPECT_TRUE(window.chordMemberPanelOpen());
+    EXPECT_EQ(window.container(0)->x(), 130);
+    ChordMemberControls* controls = window.chordMemberControls();
+    EXPECT_FALSE(controls->warning()->isHidden());
+    EXPECT_EQ(controls->chordName(0)->text().toStdString(), "V7");
+    EXPECT_EQ(window.chordMemberPanel().chosenSelector(), VoiceSelector::Bass);
+
+    // The opener slides it shut again.
+    QTest::mouseClick(controls->opener(), Qt::LeftButton);
+    EXPECT_FALSE(window.chordMemberPanelOpen());
+    EXPECT_EQ(window.container(0)->x(), 0);
+}
+
+TEST_F(ScoreWindowTest, ClickOnAnEmptyChordBoxArmsTheTipAndKeysCancelIt) {
+    openBassExercise();
+    QSignalSpy armed(&window, &ScoreWindow::chordTipArmed);
+    QSignalSpy cancelled(&window, &ScoreWindow::chordTipCancelled);
+    QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(180, 235));
+    EXPECT_EQ(armed.count(), 1);
+    window.focusScore();
+    key(Qt::Key_Escape);
+    EXPECT_EQ(cancelled.count(), 1);
+    EXPECT_EQ(window.model().state().selectedChordSlot, 0);
+}
+
+TEST_F(ScoreWindowTest, ToolBarMirrorsModesSwitchesAndLamps) {
+    openBassExercise();
+    ScoreToolBar* bar = window.toolBar();
+    bar->action("Write")->trigger();
+    EXPECT_EQ(window.model().state().editMode, EditMode::Write);
+    EXPECT_TRUE(bar->action("Write")->isChecked());
+    EXPECT_FALSE(bar->action("Edit")->isChecked());
+    EXPECT_TRUE(bar->lamps()->modeLamp(1)->property("colour").toString() == "#c8ff00");
+
+    EXPECT_FALSE(bar->action("Dot")->isVisible());
+    bar->action("Choice")->trigger();
+    EXPECT_TRUE(window.model().state().switches.freeChoice);
+    EXPECT_TRUE(bar->action("Dot")->isVisible());
+    EXPECT_TRUE(bar->action("Note")->isVisible());
+
+    // The transport buttons belong to Piano mode only.
+    EXPECT_FALSE(bar->action("Play")->isVisible());
+    window.setPianoAvailable(true);
+    bar->action("Piano")->trigger();
+    EXPECT_TRUE(bar->action("Play")->isVisible());
+    EXPECT_FALSE(bar->action("Sharp")->isVisible());
+}
+
+TEST_F(ScoreWindowTest, WrittenNotesAreInkedInTheGrabbedSurface) {
+    openBassExercise();
+    window.selectMode(EditMode::Write);
+    QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(182, 94));
+    window.clearSelectionFull();
+    QImage image = score()->grab().toImage();
+    for (const auto& [index, note] : window.model().notes().elements()) {
+        if (index == 0 || note.surface != 0) {
+            continue;
+        }
+        double ratio = image.devicePixelRatio();
+        QPoint centre(static_cast<int>((note.centreX() + 0.5) * ratio),
+                      static_cast<int>((note.centreY() + 0.5) * ratio));
+        EXPECT_LT(qGray(image.pixel(centre)), 96) << "note " << index;
+    }
+    if (QByteArray out = qgetenv("VELSORA_WINDOW_PNG"); !out.isEmpty()) {
+        window.grab().save(QString::fromLocal8Bit(out));
+    }
+}
+
+} // namespace
+} // namespace velsora
