@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/ui/chord_dialog_window.h"
-#include "score_window_fixture.h"
+#include "score_editor_widget_fixture.h"
 
 namespace velsora {
 namespace {

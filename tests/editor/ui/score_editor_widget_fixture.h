@@ -11,8 +11,8 @@
 #include "core/chord_catalogue.h"
 #include "core/ui/animation_pacer.h"
 #include "core/ui/message_presenter.h"
+#include "editor/ui/score_editor_widget.h"
 #include "editor/ui/score_widget.h"
-#include "editor/ui/score_window.h"
 #include "score_ui_fixture.h"
 
 namespace velsora::testing {
@@ -38,9 +38,9 @@ public:
 };
 
 // A score window with the installed chord catalogue, in a window wide enough for two bars.
-class ScoreWindowTest : public ::testing::Test {
+class ScoreEditorWidgetTest : public ::testing::Test {
 protected:
-    ScoreWindowTest() : window(presenter, pacer) {
+    ScoreEditorWidgetTest() : window(presenter, pacer) {
         auto loaded = ChordCatalogue::load("Chord2.crd");
         EXPECT_TRUE(loaded.ok());
         if (loaded.ok()) {
@@ -87,7 +87,7 @@ protected:
     RecordingPresenter presenter;
     ImmediatePacer pacer;
     ChordCatalogue catalogue;
-    ScoreWindow window;
+    ScoreEditorWidget window;
 };
 
 } // namespace velsora::testing

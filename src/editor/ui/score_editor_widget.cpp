@@ -1,4 +1,4 @@
-#include "score_window.h"
+#include "score_editor_widget.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -48,7 +48,8 @@ int divisorOfNoteImage(const std::string& image) {
 
 } // namespace
 
-ScoreWindow::ScoreWindow(MessagePresenter& messages, AnimationPacer& pacer, QWidget* parent)
+ScoreEditorWidget::ScoreEditorWidget(MessagePresenter& messages, AnimationPacer& pacer,
+                                     QWidget* parent)
     : QWidget(parent), m_messages(messages), m_pacer(pacer), m_toolBar(new ScoreToolBar),
       m_scrollBar(nullptr), m_noteName(nullptr), m_controls(nullptr) {
     setObjectName(QStringLiteral("frmMain"));
@@ -74,14 +75,14 @@ ScoreWindow::ScoreWindow(MessagePresenter& messages, AnimationPacer& pacer, QWid
     drawEmptyScore();
 }
 
-ScoreWindow::~ScoreWindow() {
+ScoreEditorWidget::~ScoreEditorWidget() {
     // The tool bar lives in the main window's layout once placed; until then it is ours.
     if (m_toolBar->parent() == nullptr) {
         delete m_toolBar;
     }
 }
 
-void ScoreWindow::buildStrip() {
+void ScoreEditorWidget::buildStrip() {
     m_surfaces[2] = new ScoreWidget(m_model, 2, this);
     m_surfaces[2]->setPaintShift(kPanelPaintShift);
     m_surfaces[2]->move(0, 0);
@@ -119,11 +120,11 @@ void ScoreWindow::buildStrip() {
     connect(m_controls, &ChordMemberControls::openerClicked, this,
             [this] { slidePanel(!m_panel.isOpen()); });
     connect(m_controls, &ChordMemberControls::selectorClicked, this,
-            &ScoreWindow::voiceSelectorClicked);
+            &ScoreEditorWidget::voiceSelectorClicked);
     setMinimumHeight(kSurfaceHeight + m_scrollBar->sizeHint().height());
 }
 
-void ScoreWindow::connectSurface(ScoreWidget* widget) {
+void ScoreEditorWidget::connectSurface(ScoreWidget* widget) {
     int s = widget->surface();
     connect(widget, &ScoreWidget::pointerMoved, this,
             [this, s](QPointF p, Qt::MouseButtons, Qt::KeyboardModifiers mods) {
@@ -142,15 +143,15 @@ void ScoreWindow::connectSurface(ScoreWidget* widget) {
                 pointerDoubleClicked(s, p, b);
             });
     if (s == 0) {
-        connect(widget, &ScoreWidget::keyPressed, this, &ScoreWindow::keyPressed);
+        connect(widget, &ScoreWidget::keyPressed, this, &ScoreEditorWidget::keyPressed);
     }
 }
 
-void ScoreWindow::setCatalogue(const ChordCatalogue* catalogue) {
+void ScoreEditorWidget::setCatalogue(const ChordCatalogue* catalogue) {
     m_model.setCatalogue(catalogue);
 }
 
-void ScoreWindow::setKeyNameStyle(int style) {
+void ScoreEditorWidget::setKeyNameStyle(int style) {
     m_model.setKeyNameStyle(style);
     if (m_model.exerciseOpen()) {
         m_model.state().status.key = m_model.keyStatusText();
@@ -158,18 +159,18 @@ void ScoreWindow::setKeyNameStyle(int style) {
     refresh();
 }
 
-void ScoreWindow::setNotePanel(bool show) {
+void ScoreEditorWidget::setNotePanel(bool show) {
     m_model.state().switches.notePanel = show;
 }
 
-void ScoreWindow::setToolClickContext(bool saveEnabled, bool printEnabled) {
+void ScoreEditorWidget::setToolClickContext(bool saveEnabled, bool printEnabled) {
     m_clickContext.saveEnabled = saveEnabled;
     m_clickContext.printEnabled = printEnabled;
 }
 
 // ---- layout
 
-void ScoreWindow::resizeEvent(QResizeEvent* event) {
+void ScoreEditorWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (m_sliding) {
         return;
@@ -179,7 +180,7 @@ void ScoreWindow::resizeEvent(QResizeEvent* event) {
     layoutStrip();
 }
 
-void ScoreWindow::layoutStrip() {
+void ScoreEditorWidget::layoutStrip() {
     int left = static_cast<int>(std::lround(m_containerLeft));
     int viewWidth = static_cast<int>(std::lround(m_model.viewWidth()));
     for (int i = 0; i < 2; ++i) {
@@ -201,7 +202,7 @@ void ScoreWindow::layoutStrip() {
     m_controls->opener()->raise();
 }
 
-void ScoreWindow::refresh() {
+void ScoreEditorWidget::refresh() {
     if (!m_sliding) {
         layoutStrip();
     }
@@ -242,26 +243,26 @@ void ScoreWindow::refresh() {
 
 // ---- document
 
-void ScoreWindow::drawEmptyScore() {
+void ScoreEditorWidget::drawEmptyScore() {
     m_model.document().header.barCount = 0;
     m_model.redraw();
     afterRedraw();
 }
 
-void ScoreWindow::showDocument(const ExerciseDocument& document) {
+void ScoreEditorWidget::showDocument(const ExerciseDocument& document) {
     m_model.document() = document;
     openDocumentIntoScore(m_model);
     afterRedraw();
 }
 
-void ScoreWindow::showNewExercise(const ExerciseDocument& document) {
+void ScoreEditorWidget::showNewExercise(const ExerciseDocument& document) {
     m_model.document() = document;
     m_model.redraw();
     createChordBoxes(m_model);
     afterRedraw();
 }
 
-void ScoreWindow::afterRedraw() {
+void ScoreEditorWidget::afterRedraw() {
     m_panel.clear();
     m_noteName->hide();
     m_model.state().chordWarningVisible = false;
@@ -270,23 +271,23 @@ void ScoreWindow::afterRedraw() {
     refresh();
 }
 
-std::vector<NoteRecord> ScoreWindow::collectNoteRecords() const {
+std::vector<NoteRecord> ScoreEditorWidget::collectNoteRecords() const {
     return buildNoteRecords(m_model);
 }
 
-void ScoreWindow::setDirty(bool dirty) {
+void ScoreEditorWidget::setDirty(bool dirty) {
     m_model.document().isDirty = dirty;
     m_lastDirty = dirty;
 }
 
-void ScoreWindow::setGeneratedScoreVisible(bool visible) {
+void ScoreEditorWidget::setGeneratedScoreVisible(bool visible) {
     m_generatedVisible = visible;
     refresh();
 }
 
 // ---- commands
 
-void ScoreWindow::route(ToolCommand command) {
+void ScoreEditorWidget::route(ToolCommand command) {
     if (m_commandHandler) {
         m_commandHandler(command);
     } else {
@@ -294,7 +295,7 @@ void ScoreWindow::route(ToolCommand command) {
     }
 }
 
-void ScoreWindow::runCommand(ToolCommand command) {
+void ScoreEditorWidget::runCommand(ToolCommand command) {
     switch (command) {
     case ToolCommand::EditDelete:
         deleteSelection();
@@ -331,16 +332,11 @@ void ScoreWindow::runCommand(ToolCommand command) {
         break;
     case ToolCommand::Play:
     case ToolCommand::Stop:
-    case ToolCommand::Head: {
-        const char* key = command == ToolCommand::Play   ? "Play"
-                          : command == ToolCommand::Stop ? "Stop"
-                                                         : "Head";
-        TransportCommand transport = m_modes.barAction(key);
-        if (transport != TransportCommand::None) {
-            emit transportRequested(transport);
-        }
+    case ToolCommand::Head:
+        barAction(command == ToolCommand::Play   ? "Play"
+                  : command == ToolCommand::Stop ? "Stop"
+                                                 : "Head");
         break;
-    }
     case ToolCommand::ChoiceWhole:
         chooseNoteValue(1);
         break;
@@ -364,27 +360,27 @@ void ScoreWindow::runCommand(ToolCommand command) {
     refresh();
 }
 
-void ScoreWindow::deleteSelection() {
+void ScoreEditorWidget::deleteSelection() {
     m_model.deleteSelected();
     refresh();
 }
 
-void ScoreWindow::sharpSelection() {
+void ScoreEditorWidget::sharpSelection() {
     m_model.sharpSelected();
     refresh();
 }
 
-void ScoreWindow::flatSelection() {
+void ScoreEditorWidget::flatSelection() {
     m_model.flatSelected();
     refresh();
 }
 
-void ScoreWindow::reverseSelection() {
+void ScoreEditorWidget::reverseSelection() {
     m_model.reverseSelected();
     refresh();
 }
 
-void ScoreWindow::chordInput(std::optional<char> typedDigit) {
+void ScoreEditorWidget::chordInput(std::optional<char> typedDigit) {
     emit slidePanelCloseRequested();
     std::optional<int> box = chordInputBox(m_model);
     if (!box) {
@@ -401,23 +397,23 @@ void ScoreWindow::chordInput(std::optional<char> typedDigit) {
     refresh();
 }
 
-void ScoreWindow::clearSelectionFull() {
+void ScoreEditorWidget::clearSelectionFull() {
     m_model.clearSelection(true);
     refresh();
 }
 
-void ScoreWindow::completePendingEntry() {
+void ScoreEditorWidget::completePendingEntry() {
     if (m_model.state().keyboardNote != 0 && !confirmKeyboardNote(m_model)) {
         beep();
     }
     refresh();
 }
 
-void ScoreWindow::mirrorModes() {
+void ScoreEditorWidget::mirrorModes() {
     m_modes.mirrorInto(m_model.state());
 }
 
-void ScoreWindow::selectMode(EditMode mode) {
+void ScoreEditorWidget::selectMode(EditMode mode) {
     completePendingEntry();
     if (mode == EditMode::Piano) {
         m_surfaces[0]->unsetCursor();
@@ -446,44 +442,53 @@ void ScoreWindow::selectMode(EditMode mode) {
     refresh();
 }
 
-void ScoreWindow::setSwitch(ToolSwitch s, bool checked) {
+void ScoreEditorWidget::setSwitch(ToolSwitch s, bool checked) {
     m_modes.setSwitch(s, checked);
     mirrorModes();
     refresh();
 }
 
-void ScoreWindow::toggleSwitch(ToolSwitch s) {
+void ScoreEditorWidget::toggleSwitch(ToolSwitch s) {
     m_modes.toggleSwitch(s);
     mirrorModes();
     refresh();
 }
 
-void ScoreWindow::chooseNoteValue(int divisor) {
+void ScoreEditorWidget::barAction(const std::string& key) {
+    TransportCommand transport = m_modes.barAction(key);
+    mirrorModes();
+    if (transport != TransportCommand::None) {
+        emit transportRequested(transport);
+    }
+    refresh();
+}
+
+void ScoreEditorWidget::chooseNoteValue(int divisor) {
     m_modes.chooseNoteValue(divisor);
     mirrorModes();
     refresh();
 }
 
-void ScoreWindow::setNoteValueFromBeatUnit(int beatUnit) {
+void ScoreEditorWidget::setNoteValueFromBeatUnit(int beatUnit) {
     m_modes.setNoteValueFromBeatUnit(beatUnit);
     mirrorModes();
     refresh();
 }
 
-void ScoreWindow::setPianoAvailable(bool available) {
+void ScoreEditorWidget::setPianoAvailable(bool available) {
     m_modes.setPianoAvailable(available);
     refresh();
 }
 
-void ScoreWindow::focusScore() {
+void ScoreEditorWidget::focusScore() {
     m_surfaces[0]->setFocus(Qt::OtherFocusReason);
 }
 
-void ScoreWindow::beep() {
+void ScoreEditorWidget::beep() {
     m_messages.beep();
 }
 
-void ScoreWindow::handleKeyCommand(const KeyResponse& response) {
+void ScoreEditorWidget::handleKeyCommand(const KeyResponse& response) {
     switch (response.command) {
     case KeyCommand::None:
         break;
@@ -519,25 +524,31 @@ void ScoreWindow::handleKeyCommand(const KeyResponse& response) {
 
 // ---- chord boxes and the chord-member panel
 
-void ScoreWindow::chordBoxSelected(int box) {
+void ScoreEditorWidget::chordBoxSelected(int box) {
     // Runs inside the score's selection; the slide waits until the selection is complete.
     if (m_panel.onChordBoxSelected(m_model, box, m_showChordMembers)) {
         m_panelOpenPending = true;
     }
 }
 
-void ScoreWindow::voiceSelectorClicked(int selector) {
+void ScoreEditorWidget::voiceSelectorClicked(int selector) {
     m_panel.clickSelector(m_model, static_cast<VoiceSelector>(selector));
     refresh();
 }
 
-void ScoreWindow::setChordMemberPanelOpen(bool open) {
+void ScoreEditorWidget::setChordMemberPanelOpen(bool open) {
     if (open != m_panel.isOpen()) {
         slidePanel(open);
     }
 }
 
-void ScoreWindow::slidePanel(bool open) {
+void ScoreEditorWidget::clearChordNames() {
+    m_panel.clear();
+    m_model.state().chordWarningVisible = false;
+    refresh();
+}
+
+void ScoreEditorWidget::slidePanel(bool open) {
     if (m_sliding) {
         return;
     }
@@ -545,7 +556,7 @@ void ScoreWindow::slidePanel(bool open) {
     double width = m_containers[0]->width();
     std::vector<SlideStep> steps =
         panelSlideSteps(m_containerLeft, width, 0, kPanelSurfaceWidth, open);
-    QPointer<ScoreWindow> alive(this);
+    QPointer<ScoreEditorWidget> alive(this);
     m_pacer.begin();
     for (const SlideStep& step : steps) {
         m_containerLeft = step.left;

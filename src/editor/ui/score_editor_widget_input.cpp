@@ -7,9 +7,9 @@
 #include "editor/chord_boxes.h"
 #include "editor/pointer_entry.h"
 #include "pen_cursor.h"
+#include "score_editor_widget.h"
 #include "score_keys.h"
 #include "score_widget.h"
-#include "score_window.h"
 
 namespace velsora {
 
@@ -27,7 +27,7 @@ bool isModifierKey(int key) {
 
 } // namespace
 
-int ScoreWindow::noteAt(int surface, QPointF p) const {
+int ScoreEditorWidget::noteAt(int surface, QPointF p) const {
     // The note being placed from the keyboard is in front, then later labels over earlier ones.
     int front = m_model.state().keyboardNote;
     if (const ScoreItem* note = m_model.note(front);
@@ -44,7 +44,7 @@ int ScoreWindow::noteAt(int surface, QPointF p) const {
     return 0;
 }
 
-int ScoreWindow::symbolAt(int surface, QPointF p) const {
+int ScoreEditorWidget::symbolAt(int surface, QPointF p) const {
     for (const auto& [index, item] : m_model.symbols().elements()) {
         if (index > 0 && item.visible && item.surface == surface && !item.isFix() &&
             contains(item, p)) {
@@ -54,7 +54,7 @@ int ScoreWindow::symbolAt(int surface, QPointF p) const {
     return 0;
 }
 
-int ScoreWindow::chordBoxAt(int surface, QPointF p) const {
+int ScoreEditorWidget::chordBoxAt(int surface, QPointF p) const {
     for (const auto& [index, box] : m_model.chordBoxes().elements()) {
         if (index > 0 && box.visible && box.surface == surface && contains(box, p)) {
             return index;
@@ -63,7 +63,7 @@ int ScoreWindow::chordBoxAt(int surface, QPointF p) const {
     return 0;
 }
 
-void ScoreWindow::showPointerFeedback(const PointerFeedback& feedback) {
+void ScoreEditorWidget::showPointerFeedback(const PointerFeedback& feedback) {
     ScoreWidget* score = m_surfaces[0];
     bool dragging = m_model.state().isDragging;
     if (feedback.shape == PointerShape::NoDrop) {
@@ -88,7 +88,7 @@ void ScoreWindow::showPointerFeedback(const PointerFeedback& feedback) {
     m_noteName->raise();
 }
 
-void ScoreWindow::pointerMoved(int surface, QPointF p, Qt::KeyboardModifiers) {
+void ScoreEditorWidget::pointerMoved(int surface, QPointF p, Qt::KeyboardModifiers) {
     if (surface == 2) {
         m_controls->clearHover(true, true);
         return;
@@ -111,8 +111,8 @@ void ScoreWindow::pointerMoved(int surface, QPointF p, Qt::KeyboardModifiers) {
     refresh();
 }
 
-void ScoreWindow::pointerPressed(int surface, QPointF p, Qt::MouseButton button,
-                                 Qt::KeyboardModifiers mods) {
+void ScoreEditorWidget::pointerPressed(int surface, QPointF p, Qt::MouseButton button,
+                                       Qt::KeyboardModifiers mods) {
     if (button != Qt::LeftButton || surface == 2) {
         return;
     }
@@ -149,8 +149,8 @@ void ScoreWindow::pointerPressed(int surface, QPointF p, Qt::MouseButton button,
     refresh();
 }
 
-void ScoreWindow::pointerReleased(int surface, QPointF p, Qt::MouseButton button,
-                                  Qt::KeyboardModifiers mods) {
+void ScoreEditorWidget::pointerReleased(int surface, QPointF p, Qt::MouseButton button,
+                                        Qt::KeyboardModifiers mods) {
     if (button != Qt::LeftButton || surface != 0 || !m_model.state().isDragging) {
         return;
     }
@@ -161,7 +161,7 @@ void ScoreWindow::pointerReleased(int surface, QPointF p, Qt::MouseButton button
     pointerMoved(0, p, mods);
 }
 
-void ScoreWindow::pointerDoubleClicked(int surface, QPointF p, Qt::MouseButton button) {
+void ScoreEditorWidget::pointerDoubleClicked(int surface, QPointF p, Qt::MouseButton button) {
     if (button != Qt::LeftButton || surface == 2 || m_model.state().editMode == EditMode::Piano) {
         return;
     }
@@ -182,7 +182,7 @@ void ScoreWindow::pointerDoubleClicked(int surface, QPointF p, Qt::MouseButton b
     refresh();
 }
 
-void ScoreWindow::keyPressed(QKeyEvent* event) {
+void ScoreEditorWidget::keyPressed(QKeyEvent* event) {
     if (isModifierKey(event->key())) {
         return;
     }

@@ -33,7 +33,7 @@ class ScoreWidget;
 // horizontal scroll bar, the floating note-name label, and the tool bar tbToolBar with its lamps.
 // It paints the score model and forwards pointer and key events to the editing engine; refused
 // edits beep. The main window places toolBar() above it and connects the signals.
-class ScoreWindow : public QWidget {
+class ScoreEditorWidget : public QWidget {
     Q_OBJECT
 public:
     // Shows the chord symbol dialog over owner and returns its result ("" when cancelled).
@@ -42,8 +42,8 @@ public:
     // Runs a command of the tool bar or of a key that belongs to the main window's menus.
     using CommandHandler = std::function<void(ToolCommand)>;
 
-    ScoreWindow(MessagePresenter& messages, AnimationPacer& pacer, QWidget* parent = nullptr);
-    ~ScoreWindow() override;
+    ScoreEditorWidget(MessagePresenter& messages, AnimationPacer& pacer, QWidget* parent = nullptr);
+    ~ScoreEditorWidget() override;
 
     ScoreModel& model() { return m_model; }
     const ScoreModel& model() const { return m_model; }
@@ -106,6 +106,9 @@ public:
     // A switch's menu tick changed: the tool bar and lamps follow (BarAction).
     void setSwitch(ToolSwitch s, bool checked);
     void toggleSwitch(ToolSwitch s);
+    // The switch action for a key ("Edit", "Write", "Piano", "Play", ...); a transport command it
+    // yields goes out as transportRequested.
+    void barAction(const std::string& key);
     // A note value item (1, 2, 4, 8), and the note value of an opened exercise's beat unit.
     void chooseNoteValue(int divisor);
     void setNoteValueFromBeatUnit(int beatUnit);
@@ -114,6 +117,8 @@ public:
     bool chordMemberPanelOpen() const { return m_panel.isOpen(); }
     // Slides the chord-member panel open or closed.
     void setChordMemberPanelOpen(bool open);
+    // The panel shows no chord any more (its names, notes and warning go).
+    void clearChordNames();
 
     // Edit menu availability after the last event.
     bool editCommandsEnabled() const { return m_model.state().editCommandsEnabled; }

@@ -12,22 +12,22 @@
 #include "editor/ui/hover_label.h"
 #include "editor/ui/lamp_panel.h"
 #include "editor/ui/score_tool_bar.h"
-#include "score_window_fixture.h"
+#include "score_editor_widget_fixture.h"
 
 namespace velsora {
 namespace {
 
-using testing::ScoreWindowTest;
+using testing::ScoreEditorWidgetTest;
 
 // Pointer positions of a note head: 3 px left of and 2 px above its centre still hit it.
 QPoint grip(const ScoreItem& note) {
     return QPoint(static_cast<int>(note.centreX()) - 3, static_cast<int>(note.centreY()) - 2);
 }
 
-TEST_F(ScoreWindowTest, ClickInWriteModeWritesASelectedNoteAtThePointer) {
+TEST_F(ScoreEditorWidgetTest, ClickInWriteModeWritesASelectedNoteAtThePointer) {
     openBassExercise();
     window.selectMode(EditMode::Write);
-    QSignalSpy modified(&window, &ScoreWindow::modified);
+    QSignalSpy modified(&window, &ScoreEditorWidget::modified);
 
     // The bottom line of the treble staff in the first slot: E4 over the given C3.
     QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(132, 102));
@@ -47,7 +47,7 @@ TEST_F(ScoreWindowTest, ClickInWriteModeWritesASelectedNoteAtThePointer) {
     EXPECT_EQ(presenter.beeps, 0);
 }
 
-TEST_F(ScoreWindowTest, NoteDraggedBelowTheGivenBassIsRemovedWithABeep) {
+TEST_F(ScoreEditorWidgetTest, NoteDraggedBelowTheGivenBassIsRemovedWithABeep) {
     openBassExercise();
     window.selectMode(EditMode::Write);
     // Written above the given C3 of slot 1, then dragged down to G2 before the release.
@@ -59,7 +59,7 @@ TEST_F(ScoreWindowTest, NoteDraggedBelowTheGivenBassIsRemovedWithABeep) {
     EXPECT_EQ(presenter.beeps, 1);
 }
 
-TEST_F(ScoreWindowTest, DraggingANoteInEditModeMovesIt) {
+TEST_F(ScoreEditorWidgetTest, DraggingANoteInEditModeMovesIt) {
     openBassExercise();
     window.selectMode(EditMode::Write);
     QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(182, 102));
@@ -82,7 +82,7 @@ TEST_F(ScoreWindowTest, DraggingANoteInEditModeMovesIt) {
     EXPECT_EQ(presenter.beeps, 0);
 }
 
-TEST_F(ScoreWindowTest, KeyboardPlacesMovesAndConfirmsANote) {
+TEST_F(ScoreEditorWidgetTest, KeyboardPlacesMovesAndConfirmsANote) {
     openBassExercise();
     window.model().document().header.exerciseId = "B1";
     window.selectMode(EditMode::Write);
@@ -110,7 +110,7 @@ TEST_F(ScoreWindowTest, KeyboardPlacesMovesAndConfirmsANote) {
     EXPECT_EQ(window.model().state().selectedChordSlot, 2);
 }
 
-TEST_F(ScoreWindowTest, UpAndDownKeysMoveTheSelectedNote) {
+TEST_F(ScoreEditorWidgetTest, UpAndDownKeysMoveTheSelectedNote) {
     openBassExercise();
     window.selectMode(EditMode::Write);
     QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(132, 102));
@@ -123,7 +123,7 @@ TEST_F(ScoreWindowTest, UpAndDownKeysMoveTheSelectedNote) {
     EXPECT_EQ(window.model().soundingPitch(note), 65);
 }
 
-TEST_F(ScoreWindowTest, DigitKeyChoosesAChordThroughTheDialog) {
+TEST_F(ScoreEditorWidgetTest, DigitKeyChoosesAChordThroughTheDialog) {
     openBassExercise();
     window.selectMode(EditMode::Write);
     QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(130, 235));
@@ -148,7 +148,7 @@ TEST_F(ScoreWindowTest, DigitKeyChoosesAChordThroughTheDialog) {
     EXPECT_TRUE(window.isDirty());
 }
 
-TEST_F(ScoreWindowTest, ChordWithoutTheGivenBassOpensThePanelWithItsWarning) {
+TEST_F(ScoreEditorWidgetTest, ChordWithoutTheGivenBassOpensThePanelWithItsWarning) {
     openBassExercise();
     window.setChordDialogRunner(
         [](QWidget*, int, bool, std::optional<char>) { return chordDialogResultOf("c0013"); });
@@ -170,10 +170,10 @@ TEST_F(ScoreWindowTest, ChordWithoutTheGivenBassOpensThePanelWithItsWarning) {
     EXPECT_EQ(window.container(0)->x(), 0);
 }
 
-TEST_F(ScoreWindowTest, ClickOnAnEmptyChordBoxArmsTheTipAndKeysCancelIt) {
+TEST_F(ScoreEditorWidgetTest, ClickOnAnEmptyChordBoxArmsTheTipAndKeysCancelIt) {
     openBassExercise();
-    QSignalSpy armed(&window, &ScoreWindow::chordTipArmed);
-    QSignalSpy cancelled(&window, &ScoreWindow::chordTipCancelled);
+    QSignalSpy armed(&window, &ScoreEditorWidget::chordTipArmed);
+    QSignalSpy cancelled(&window, &ScoreEditorWidget::chordTipCancelled);
     QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(180, 235));
     EXPECT_EQ(armed.count(), 1);
     window.focusScore();
@@ -182,7 +182,7 @@ TEST_F(ScoreWindowTest, ClickOnAnEmptyChordBoxArmsTheTipAndKeysCancelIt) {
     EXPECT_EQ(window.model().state().selectedChordSlot, 0);
 }
 
-TEST_F(ScoreWindowTest, ToolBarMirrorsModesSwitchesAndLamps) {
+TEST_F(ScoreEditorWidgetTest, ToolBarMirrorsModesSwitchesAndLamps) {
     openBassExercise();
     ScoreToolBar* bar = window.toolBar();
     bar->action("Write")->trigger();
@@ -205,7 +205,7 @@ TEST_F(ScoreWindowTest, ToolBarMirrorsModesSwitchesAndLamps) {
     EXPECT_FALSE(bar->action("Sharp")->isVisible());
 }
 
-TEST_F(ScoreWindowTest, WrittenNotesAreInkedInTheGrabbedSurface) {
+TEST_F(ScoreEditorWidgetTest, WrittenNotesAreInkedInTheGrabbedSurface) {
     openBassExercise();
     window.selectMode(EditMode::Write);
     QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(182, 94));
