@@ -190,11 +190,13 @@ void MainFrame::applyLayout() {
     };
     place(m_scoreWindow, m_layout.scoreTop, m_layout.scoreHeight);
     place(m_browserPane, m_layout.browserTop, m_layout.browserHeight);
+    m_panels->relayout();
+    // The full-screen browser covers the score window and the panels beside it.
     if (velsora::isFullScreen(m_layout)) {
         m_browserPane->raise();
+    } else {
+        m_messagePanel->raise();
     }
-    m_panels->relayout();
-    m_messagePanel->raise();
 }
 
 void MainFrame::closeEvent(QCloseEvent* event) {
@@ -301,6 +303,9 @@ void MainFrame::showAbout() {
 }
 
 void MainFrame::runCommand(MenuItem item) {
+    if (!m_scoreWindow) {
+        return;
+    }
     if (auto handler = m_handlers.find(item); handler != m_handlers.end()) {
         handler->second();
         return;
