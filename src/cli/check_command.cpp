@@ -220,7 +220,9 @@ void runCheckTable(const std::string& path) {
     parsed.context.catalogue = &catalogue;
     const FaultLists faults = correctTable(parsed.table, parsed.context);
     const CorrectionReport report = chooseVerdict(faults, parsed.context.isBassExercise);
-    std::cout << verdictJson(report, parsed.table, faults).dump(2) << '\n';
+    std::cout << verdictJson(report, parsed.table, faults)
+                     .dump(2, ' ', false, Json::error_handler_t::replace)
+              << '\n';
 }
 
 // The per-chord rows of a prepared answer, so that they can be fed to check-table.
@@ -276,7 +278,7 @@ void printPreparationFailure(const CorrectPreparation& prepared, bool json) {
         out["preparation_message"] = preparationMessageNumber(prepared.error);
         out["preparation_text"] = prepared.errorText;
         out["marked_notes"] = marked;
-        std::cout << out.dump(2) << '\n';
+        std::cout << out.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
         return;
     }
     std::cout << "preparation error " << prepared.error << ": " << prepared.errorText << '\n'
@@ -293,7 +295,7 @@ void printVerdict(const CorrectionRun& run, const ChordTable& table, bool json) 
         out["detail_text"] = report.detailText;
         out["list_line_texts"] = report.listLineTexts;
         out["chords"] = chordsJson(table);
-        std::cout << out.dump(2) << '\n';
+        std::cout << out.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
         return;
     }
     std::cout << "verdict row " << report.rowNumber() << '\n' << report.headlineText << '\n';
