@@ -205,6 +205,47 @@ TEST_F(ScoreEditorWidgetTest, ToolBarMirrorsModesSwitchesAndLamps) {
     EXPECT_FALSE(bar->action("Sharp")->isVisible());
 }
 
+TEST_F(ScoreEditorWidgetTest, ScrollBarAppearsForAWideScoreAndMovesBothScores) {
+    ScoreModel& model = window.model();
+    testing::openExercise(model, 0, false, 8, 4, 4, true);
+    window.refresh();
+    window.resize(400, 280);
+    QScrollBar* bar = window.scrollBar();
+    ASSERT_FALSE(bar->isHidden());
+    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_EQ(bar->pageStep(), model.scrollBar().largeChange);
+
+    bar->setValue(100);
+    // The right end of the score meets the right edge of the view.
+    double scoreWidth = model.surface(0).width;
+    EXPECT_EQ(window.surfaceWidget(0)->x(), static_cast<int>(400 - scoreWidth));
+    EXPECT_EQ(window.surfaceWidget(0)->x(), static_cast<int>(model.surface(1).left));
+
+    window.resize(2000, 280);
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_EQ(window.surfaceWidget(0)->x(), 0);
+}
+
+TEST_F(ScoreEditorWidgetTest, PointerOverTheScoreNamesItsPitchAndPosition) {
+    openBassExercise();
+    window.selectMode(EditMode::Write);
+    window.setNotePanel(true);
+    QTest::mouseMove(score(), at(240, 94));
+    EXPECT_EQ(window.status().pointerPitch, "G");
+    EXPECT_EQ(window.status().pointerPosition, "1/3");
+    QLabel* name = window.noteNameLabel();
+    EXPECT_FALSE(name->isHidden());
+    EXPECT_EQ(name->text().toStdString(), "G");
+    EXPECT_EQ(name->y(), 94);
+    EXPECT_EQ(score()->cursor().shape(), Qt::BitmapCursor);
+
+    // Outside the score the name and the panels go, and the pointer is the default one.
+    QTest::mouseMove(score(), at(60, 20));
+    EXPECT_TRUE(name->isHidden());
+    EXPECT_EQ(window.status().pointerPitch, "");
+    EXPECT_EQ(score()->cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(ScoreEditorWidgetTest, WrittenNotesAreInkedInTheGrabbedSurface) {
     openBassExercise();
     window.selectMode(EditMode::Write);
