@@ -8,6 +8,7 @@ target_sources(velsora_correction PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/connection_check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/generator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/generator_exercise.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/generator_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/generator_observer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/generator_text_io.cpp
   ${CMAKE_CURRENT_LIST_DIR}/literal_generator.cpp

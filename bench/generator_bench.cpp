@@ -1,0 +1,228 @@
+// Throughput and memory of the automatic connection on bass exercises of 4, 8 and 12 chords, in
+// the fast mode and in the literal reference mode.
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "core/app_folder.h"
+#include "core/chord_catalogue.h"
+#include "correction/generator.h"
+#include "correction/private_temp_folder.h"
+
+namespace {
+
+// Heap in use and its peak, counted by the replaced global allocation functions below.
+std::atomic<std::size_t> g_heapInUse{0};
+std::atomic<std::size_t> g_heapPeak{0};
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+void* allocate(std::size_t size) {
+    void* block = std::malloc(size + kHeader);
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    *static_cast<std::size_t*>(block) = size;
+    const std::size_t now = g_heapInUse.fetch_add(size) + size;
+    std::size_t peak = g_heapPeak.load();
+    while (now > peak && !g_heapPeak.compare_exchange_weak(peak, now)) {
+    }
+    return static_cast<char*>(block) + kHeader;
+}
+
+void release(void* pointer) noexcept {
+    if (pointer == nullptr) {
+        return;
+    }
+    void* block = static_cast<char*>(pointer) - kHeader;
+    g_heapInUse.fetch_sub(*static_cast<std::size_t*>(block));
+    std::free(block);
+}
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    return allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return allocate(size);
+}
+void operator delete(void* pointer) noexcept {
+    release(pointer);
+}
+void operator delete[](void* pointer) noexcept {
+    release(pointer);
+}
+void operator delete(void* pointer, std::size_t) noexcept {
+    release(pointer);
+}
+void operator delete[](void* pointer, std::size_t) noexcept {
+    release(pointer);
+}
+
+namespace velsora {
+namespace {
+
+const ChordCatalogue& catalogue() {
+    static const ChordCatalogue loaded = ChordCatalogue::load(appFolder() + "Chord2.crd").value();
+    return loaded;
+}
+
+struct BenchExercise {
+    const char* name;
+    std::vector<int> bass;
+    int validChordCount;
+};
+
+// C major bass lines: I IV V I; I VI IV V I IV V I; I IV V I VI IV V I IV II V I.
+const BenchExercise kExercises[] = {
+    {"4 chords, all chords", {48, 53, 55, 48}, 89},
+    {"8 chords, all chords", {48, 45, 41, 43, 48, 41, 43, 48}, 89},
+    {"12 chords, 26 chords", {48, 53, 55, 48, 45, 41, 43, 48, 53, 50, 43, 48}, 26},
+    {"12 chords, all chords", {48, 53, 55, 48, 45, 41, 43, 48, 53, 50, 43, 48}, 89},
+};
+
+GeneratorExercise exerciseOf(const BenchExercise& bench) {
+    GeneratorExercise exercise;
+    exercise.context.catalogue = &catalogue();
+    exercise.context.validChordCount = bench.validChordCount;
+    exercise.givenPitches = bench.bass;
+    exercise.exerciseId = "bench";
+    return exercise;
+}
+
+GeneratorMode modeOf(const benchmark::State& state) {
+    return state.range(1) == 0 ? GeneratorMode::Fast : GeneratorMode::Literal;
+}
+
+void startMemory() {
+    g_heapPeak.store(g_heapInUse.load());
+}
+
+void reportMemory(benchmark::State& state, std::size_t heapBefore) {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_heap_MiB"] =
+        static_cast<double>(g_heapPeak.load() - heapBefore) / (1024.0 * 1024.0);
+    state.counters["max_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The chord run including the chord-sequence file, which lists every sequence twice.
+void BM_ChordRun(benchmark::State& state) {
+    const BenchExercise& bench = kExercises[state.range(0)];
+    const GeneratorExercise exercise = exerciseOf(bench);
+    GeneratorObserver quiet;
+    PrivateTempFolder folder = PrivateTempFolder::create().value();
+    const std::string chords = folder.file("bench.asc");
+    const std::size_t heapBefore = g_heapInUse.load();
+    startMemory();
+    std::uint64_t sequences = 0;
+    for (auto _ : state) {
+        Result<ChordRun> run = ChordRun::run(exercise, modeOf(state), quiet);
+        if (!run.ok() || !run->save(chords).ok()) {
+            state.SkipWithError("the chord run failed");
+            return;
+        }
+        sequences = run->sequenceCount();
+    }
+    state.SetLabel(bench.name);
+    state.counters["written_MiB"] =
+        static_cast<double>(std::filesystem::file_size(chords)) / (1024.0 * 1024.0);
+    state.counters["S"] = static_cast<double>(sequences);
+    state.counters["sequences/s"] =
+        benchmark::Counter(static_cast<double>(sequences) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
+    reportMemory(state, heapBefore);
+}
+
+// The voicing run on the chord-sequence file of the exercise, answer files included (they are
+// removed between iterations) unless the third argument asks for counting only.
+void BM_VoicingRun(benchmark::State& state) {
+    const BenchExercise& bench = kExercises[state.range(0)];
+    const GeneratorExercise exercise = exerciseOf(bench);
+    const bool countOnly = state.range(2) != 0;
+    GeneratorObserver quiet;
+    PrivateTempFolder folder = PrivateTempFolder::create().value();
+    const std::string chords = folder.file("bench.asc");
+    {
+        Result<ChordRun> run = ChordRun::run(exercise, GeneratorMode::Fast, quiet);
+        if (!run.ok() || !run->save(chords).ok()) {
+            state.SkipWithError("the chord run failed");
+            return;
+        }
+    }
+    const std::string answers = folder.file("answers");
+    std::filesystem::create_directories(answers);
+    VoicingRunOptions options;
+    options.mode = modeOf(state);
+    options.answerFolder = answers;
+    options.countOnly = countOnly;
+
+    const std::size_t heapBefore = g_heapInUse.load();
+    startMemory();
+    std::uint64_t sequences = 0;
+    std::uint64_t total = 0;
+    std::uintmax_t bytes = 0;
+    for (auto _ : state) {
+        Result<VoicingRunResult> run = runVoicingSearchOnFile(exercise, chords, options, quiet);
+        if (!run.ok()) {
+            state.SkipWithError(run.error().message.c_str());
+            return;
+        }
+        state.PauseTiming();
+        sequences = run->answersPerSequence.size();
+        total = 0;
+        for (std::uint64_t count : run->answersPerSequence) {
+            total += count;
+        }
+        bytes = 0;
+        for (const std::string& file : run->files) {
+            bytes += std::filesystem::file_size(file);
+            std::filesystem::remove(file);
+        }
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::string(bench.name) + (countOnly ? ", counting" : ", writing"));
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["S"] = static_cast<double>(sequences);
+    state.counters["A"] = static_cast<double>(total);
+    state.counters["sequences/s"] = benchmark::Counter(static_cast<double>(sequences) * iterations,
+                                                       benchmark::Counter::kIsRate);
+    state.counters["answers/s"] =
+        benchmark::Counter(static_cast<double>(total) * iterations, benchmark::Counter::kIsRate);
+    state.counters["written_MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    reportMemory(state, heapBefore);
+}
+
+// Arguments: exercise, mode (0 fast, 1 literal).
+BENCHMARK(BM_ChordRun)
+    ->ArgsProduct({{0, 1, 2, 3}, {0}})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({3, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Arguments: exercise, mode (0 fast, 1 literal), counting only.
+BENCHMARK(BM_VoicingRun)
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({2, 0, 0})
+    ->Args({3, 0, 1})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({2, 1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+} // namespace velsora
+
+BENCHMARK_MAIN();
