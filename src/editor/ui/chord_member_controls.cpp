@@ -14,6 +14,13 @@ QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Style sheets are parsed again on every change; the pointer moves often, the colours rarely.
+void setStyle(QWidget* widget, const QString& style) {
+    if (widget->styleSheet() != style) {
+        widget->setStyleSheet(style);
+    }
+}
+
 QString background(Colour colour) {
     return QStringLiteral("background-color: %1;").arg(toQColor(colour).name());
 }
@@ -99,14 +106,14 @@ void ChordMemberControls::clearHover(bool opener, bool selectors) {
 void ChordMemberControls::restyle() {
     ChordMemberPanel idle;
     const ChordMemberPanel& panel = m_panel != nullptr ? *m_panel : idle;
-    m_opener->setStyleSheet(
-        QStringLiteral("color: %1; %2")
-            .arg(toQColor(panel.openerColour(m_openerHover)).name(),
-                 m_openerHover ? QStringLiteral("text-decoration: underline;") : QString()));
+    setStyle(m_opener,
+             QStringLiteral("color: %1; %2")
+                 .arg(toQColor(panel.openerColour(m_openerHover)).name(),
+                      m_openerHover ? QStringLiteral("text-decoration: underline;") : QString()));
     for (int i = 0; i < 5; ++i) {
         Colour colour = panel.selectorColour(static_cast<VoiceSelector>(i), m_selectorHover);
-        m_selectors[i]->setStyleSheet(background(colour) +
-                                      QStringLiteral(" border: 1px solid #808080;"));
+        setStyle(m_selectors[i],
+                 background(colour) + QStringLiteral(" border: 1px solid #808080;"));
     }
 }
 

@@ -164,6 +164,16 @@ TEST_F(ScoreEditorWidgetTest, ChordWithoutTheGivenBassOpensThePanelWithItsWarnin
     EXPECT_EQ(controls->chordName(0)->text().toStdString(), "V7");
     EXPECT_EQ(window.chordMemberPanel().chosenSelector(), VoiceSelector::Bass);
 
+    // The tenor selector shows what the chord offers the tenor.
+    QTest::mouseClick(controls->selector(3), Qt::LeftButton);
+    EXPECT_EQ(window.chordMemberPanel().chosenSelector(), VoiceSelector::Tenor);
+    EXPECT_EQ(controls->selector(3)->styleSheet().contains("#fffadc"), true);
+    bool memberShown = false;
+    for (const auto& [index, note] : window.model().notes().elements()) {
+        memberShown = memberShown || (index > 0 && note.surface == 2 && note.isChordMember());
+    }
+    EXPECT_TRUE(memberShown);
+
     // The opener slides it shut again.
     QTest::mouseClick(controls->opener(), Qt::LeftButton);
     EXPECT_FALSE(window.chordMemberPanelOpen());
