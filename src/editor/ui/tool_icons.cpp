@@ -75,8 +75,12 @@ QIcon toolIcon(std::string_view key) {
         char letter = static_cast<char>(key[4] - 'A' + 'a');
         return engravedIcon(std::string(1, letter), kNoteScale, false);
     }
+    // Stem-down images are named with the "r" in front ("rNoteQ") or, by the menus, behind.
     if (key.size() == 6 && key.substr(0, 5) == "rNote") {
         return engravedIcon(std::string(1, key[5]), kNoteScale, false);
+    }
+    if (key.size() == 6 && key.substr(0, 4) == "Note" && key[5] == 'r') {
+        return engravedIcon(std::string(1, key[4]), kNoteScale, false);
     }
     if (key == "Sharp") {
         return engravedIcon("#", 1.6, false);

@@ -81,6 +81,9 @@ TEST_F(ComposedScoreTest, OpenedAnswerIsDrawnAndGivesBackItsRecords) {
         frame.resize(760, 320);
         frame.show();
         window.selectMode(EditMode::Write);
+        window.setSwitch(ToolSwitch::FreeNote, true);
+        window.setSwitch(ToolSwitch::Dot, true);
+        window.chooseNoteValue(4);
         QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(430, 235));
         QTest::mouseMove(score(), at(480, 120));
         frame.grab().save(QString::fromLocal8Bit(out));
