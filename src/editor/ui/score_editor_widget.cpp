@@ -529,6 +529,7 @@ void ScoreEditorWidget::chordBoxSelected(int box) {
     if (m_panel.onChordBoxSelected(m_model, box, m_showChordMembers)) {
         m_panelOpenPending = true;
     }
+    focusScore();
 }
 
 void ScoreEditorWidget::voiceSelectorClicked(int selector) {
