@@ -1,5 +1,6 @@
 #include "voicing_search.h"
 
+#include "editor/staff_geometry.h"
 #include "single_chord_rules.h"
 
 namespace velsora {
@@ -13,6 +14,11 @@ std::size_t at(int voice) {
 }
 
 } // namespace
+
+int lowestWritablePitch(int keySignature) {
+    // Step 0 of the score lowered by a semitone.
+    return buildStepPitchTable(keySignature)[0] - 1;
+}
 
 std::array<int, 3> candidateListVoices(bool isBassExercise) {
     if (isBassExercise) {
@@ -33,8 +39,9 @@ std::vector<int> candidateList(int givenPitch, int voice, bool upward, const Cho
         }
     }
     std::vector<int> list;
+    const int lowest = lowestWritablePitch(key.keySignature);
     for (; inVoiceRange(pitch, voice); pitch += step) {
-        if (isChordTone(pitch, chord, voice, key)) {
+        if (pitch >= lowest && isChordTone(pitch, chord, voice, key)) {
             list.push_back(pitch);
         }
     }

@@ -20,9 +20,14 @@ struct Voicing {
 // alto in a soprano exercise.
 std::array<int, 3> candidateListVoices(bool isBassExercise);
 
+// The lowest pitch the score can write in the key (E2 or F2, E-flat2 with seven flats); the bass
+// range of the rules reaches below it.
+int lowestWritablePitch(int keySignature);
+
 // The candidate list of one voice: starting at the given pitch and stepping by semitones away
 // from it (upward in a bass exercise, downward in a soprano exercise) past the pitches outside
-// the voice's range, then every chord tone of the voice while the range lasts.
+// the voice's range, then every chord tone of the voice while the range lasts. Pitches the score
+// cannot write are left out, so that every answer can be shown and written on the score.
 std::vector<int> candidateList(int givenPitch, int voice, bool upward, const ChordFacts& chord,
                                const ExerciseKey& key);
 

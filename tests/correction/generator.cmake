@@ -11,3 +11,9 @@ target_sources(velsora_generator_tests PRIVATE
 target_link_libraries(velsora_generator_tests PRIVATE velsora_correction GTest::gtest_main)
 add_dependencies(velsora_generator_tests velsora_data)
 gtest_discover_tests(velsora_generator_tests WORKING_DIRECTORY ${VELSORA_APP_DIR})
+# The start-up samples, composed for the correction tests, are answered by the generator.
+target_sources(velsora_generator_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/generated_answers_test.cpp
+)
+add_dependencies(velsora_generator_tests velsora_correction_fixtures)
+target_compile_definitions(velsora_generator_tests PRIVATE VELSORA_FIXTURE_FILES="${fixture_dir}")

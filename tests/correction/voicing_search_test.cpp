@@ -37,6 +37,15 @@ TEST(CandidateList, AGivenPitchBeyondTheFarEndOfTheRangeGivesNoCandidates) {
     EXPECT_TRUE(candidateList(30, Alto, false, tonic, kCMajor).empty());
 }
 
+TEST(CandidateList, LeavesOutBassesTheScoreCannotWrite) {
+    // E2 is written as F-flat below the staff in C major; with a sharp in the key F2 is the end.
+    EXPECT_EQ(candidateList(71, Bass, false, factsOf("If"), kCMajor), (std::vector<int>{52, 40}));
+    const ExerciseKey gMajor{1, false};
+    const ChordFacts submediant = factsOf("VI");
+    EXPECT_EQ(candidateList(71, Bass, false, submediant, gMajor), (std::vector<int>{52}));
+    EXPECT_EQ(lowestWritablePitch(-7), 39);
+}
+
 struct FilterCase {
     const char* name;
     std::string_view caption;

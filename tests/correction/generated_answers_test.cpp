@@ -1,0 +1,146 @@
+// The start-up samples answered by the generator: their answers, written on the score as a
+// student would write them, go through the correction, and answer files are shown on surface 1.
+#include <gtest/gtest.h>
+
+#include "core/catalogue_reader.h"
+#include "correction/answer_browser.h"
+#include "correction/correct_command.h"
+#include "correction/generator.h"
+#include "correction/generator_input.h"
+#include "correction/result_answers.h"
+#include "correction/single_chord_rules.h"
+#include "document/exercise_loader.h"
+#include "editor/score_model.h"
+#include "editor/score_rebuild.h"
+#include "generator_test_support.h"
+#include "rules_test_support.h"
+
+namespace velsora::testing {
+namespace {
+
+const TextCatalogue& messages() {
+    static const TextCatalogue loaded = TextCatalogue::load("Message1.mgt").value();
+    return loaded;
+}
+
+void openSample(ScoreModel& model, const std::string& name) {
+    LoadContext context;
+    context.chordDefinitionCount = shippedCatalogue().definitionCount();
+    Result<LoadedExercise> loaded =
+        loadExercise(std::string(VELSORA_FIXTURE_FILES) + "/" + name + ".hm", context);
+    ASSERT_TRUE(loaded.ok()) << name << ": " << loaded.error().message;
+    model.setCatalogue(&shippedCatalogue());
+    model.document() = std::move(loaded->document);
+    openDocumentIntoScore(model);
+}
+
+// Writes answer k into the exercise's slots as the user's notes and chord symbols.
+void writeAnswer(ScoreModel& model, const ResultAnswers& answers, int k) {
+    const bool bassExercise = model.header().isBassExercise;
+    // The voices of items 2..4: tenor, alto, soprano or bass, tenor, alto.
+    const std::array<int, 3> voices = bassExercise ? std::array<int, 3>{Tenor, Alto, Soprano}
+                                                   : std::array<int, 3>{Bass, Tenor, Alto};
+    for (int c = 1; c <= answers.chordCount(); ++c) {
+        const ScoreItem* box = model.chordBoxes().find(c);
+        const int slot = model.slotOfItem(*box);
+        const ScoreItem* given = model.note(model.givenNoteOfSlot(slot, 0));
+        const std::string value = given->tag.substr(1);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const int voice = voices[i];
+            PlaceNoteRequest request;
+            request.pitch = answers.item(k, c, static_cast<int>(i) + 2);
+            request.slot = slot;
+            request.onBassStaff = voice <= Tenor;
+            request.glyph = given->caption == "w" ? "w" : (voice % 2 == 1 ? "Q" : "q");
+            request.tag = "U" + value;
+            const int note = model.placeNote(request);
+            model.validateNote(note);
+            EXPECT_EQ(model.soundingPitch(note), request.pitch) << "chord " << c;
+        }
+        const int code = answers.item(k, c, 0);
+        model.setChordBoxChord(c, 'U', chordKey(code), shippedCatalogue().find(code)->caption);
+    }
+}
+
+// The one rule of the correction that the generator's filters leave out: tenor and alto both on
+// the root, at different pitches, are not chord tones.
+bool innerVoicesBothOnTheRoot(const ResultAnswers& answers, int k, const GeneratorExercise& e) {
+    const ExerciseKey key{e.context.keySignature, e.context.isMinor};
+    for (int c = 1; c <= answers.chordCount(); ++c) {
+        const ChordFacts facts = *chordFacts(shippedCatalogue(), answers.item(k, c, 0));
+        const int tenor = answers.item(k, c, e.context.isBassExercise ? 2 : 3);
+        const int alto = answers.item(k, c, e.context.isBassExercise ? 3 : 4);
+        if (tenor != alto && isChordRoot(tenor, facts, key) && isChordRoot(alto, facts, key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class GeneratedAnswersTest : public GeneratorFolderTest {};
+
+TEST_F(GeneratedAnswersTest, SampleAnswersPassTheCorrection) {
+    int checked = 0;
+    for (const char* sample : {"st01", "st02", "st03", "st04", "st05", "st06", "st07", "st08"}) {
+        ScoreModel exercise;
+        openSample(exercise, sample);
+        Result<GeneratorExercise> input = generatorExerciseFromScore(exercise, shippedCatalogue());
+        ASSERT_TRUE(input.ok()) << sample << ": " << input.error().message;
+        const VoicingRunResult run = generateInto(*input, GeneratorMode::Fast, dir);
+        for (const std::string& file : run.files) {
+            const AnswerFileContent content = readAnswerFile(file);
+            ASSERT_TRUE(content.complete) << file;
+            const int total = content.answers.declaredAnswers();
+            for (int k : {1, (total + 1) / 2, total}) {
+                ScoreModel model;
+                openSample(model, sample);
+                writeAnswer(model, content.answers, k);
+                CorrectPreparation prepared = prepareCorrection(model, messages());
+                ASSERT_EQ(prepared.stage, CorrectStage::Prepared) << file << " answer " << k;
+                Result<CorrectionRun> corrected =
+                    correctPreparedAnswer(model, prepared.table, shippedCatalogue(), messages());
+                ASSERT_TRUE(corrected.ok());
+                const VerdictRow expected = innerVoicesBothOnTheRoot(content.answers, k, *input)
+                                                ? VerdictRow::ChordTone
+                                                : VerdictRow::Clean;
+                EXPECT_EQ(corrected->report.row, expected) << file << " answer " << k;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GE(checked, 30);
+}
+
+TEST_F(GeneratedAnswersTest, AnswerFileOfASampleIsShownOnSurfaceOne) {
+    ScoreModel model;
+    openSample(model, "st01");
+    Result<GeneratorExercise> input = generatorExerciseFromScore(model, shippedCatalogue());
+    ASSERT_TRUE(input.ok());
+    EXPECT_EQ(input->givenPitches, (std::vector<int>{48, 53, 55, 48, 45, 50, 43, 48}));
+    const VoicingRunResult run = generateInto(*input, GeneratorMode::Fast, dir);
+    ASSERT_EQ(run.files.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(run.files[0]).filename(), "st010001.asn");
+
+    AnswerBrowser browser(model);
+    ASSERT_EQ(browser.open(run.files[0]), AnswerOpenOutcome::Shown);
+    const ResultAnswers& answers = browser.answers();
+    for (int k : {1, browser.total()}) {
+        ASSERT_EQ(browser.numberChanged(std::to_string(k)), k);
+        std::vector<int> shown;
+        for (const auto& [index, note] : model.notes().elements()) {
+            if (index > 0 && note.surface == 1) {
+                shown.push_back(model.soundingPitch(index));
+            }
+        }
+        std::vector<int> expected;
+        for (int c = 1; c <= 8; ++c) {
+            for (int i = 1; i <= 4; ++i) {
+                expected.push_back(answers.item(k, c, i));
+            }
+        }
+        EXPECT_EQ(shown, expected) << "answer " << k;
+    }
+}
+
+} // namespace
+} // namespace velsora::testing
