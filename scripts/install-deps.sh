@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-svg-dev libqt6svg6-dev
   qt6-l10n-tools qt6-tools-dev
   librtmidi-dev libfluidsynth-dev timgm6mb-soundfont
-  lilypond-fonts fonts-ipafont-gothic
+  lilypond-fonts fonts-freefont-ttf fonts-ipafont-gothic
   nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth sox
