@@ -1,0 +1,114 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QObject>
+
+#include "core/startup_files.h"
+#include "editor/edit_modes.h"
+
+class QWidget;
+
+namespace velsora {
+
+class ChordCatalogue;
+class ChordTipDriver;
+class CongratulationDriver;
+class CorrectionWindow;
+class MessagePanel;
+class MessagePresenter;
+class MidiPort;
+class PianoControls;
+class PlaybackController;
+class ScoreModel;
+class SlidePanels;
+class StepWaiter;
+class TextCatalogue;
+struct Settings;
+
+// Everything the score window's feedback takes from the program and from the score editor.
+struct FeedbackContext {
+    ScoreModel& model;
+    EditModes& modes;
+    const TextCatalogue& messages;
+    const ChordCatalogue& chords;
+    MidiPort& midi;
+    Settings& settings;
+    MessagePresenter& presenter;
+    SlidePanels& panels;
+    MessagePanel& messagePanel;
+    // The pane area the slide-in panels move over (the message panel's parent).
+    QWidget* area = nullptr;
+    // Drawing of the fanfare notes; seeded from the clock when the score window loads.
+    RandomSource random;
+    // The model changed (colours, tops, surface widths, the scroll value): repaint the score.
+    std::function<void()> refresh;
+    // The keyboard focus goes back to score surface 0.
+    std::function<void()> focusScore;
+    // EditModes changed: the tool bar and the play menu's caption follow it.
+    std::function<void()> modesChanged;
+    // The main window's Edit command (mnuSelectEdit_Click).
+    std::function<void()> selectEditMode;
+    // Paces the hop and press animations; null waits 10 ms per step.
+    StepWaiter* waiter = nullptr;
+};
+
+// The score window's correction, playback and feedback behind one set of slots, for the score
+// editor to call from its menu commands, tool bar buttons and keys.
+class FeedbackController : public QObject {
+    Q_OBJECT
+public:
+    explicit FeedbackController(FeedbackContext context, QObject* parent = nullptr);
+    ~FeedbackController() override;
+
+    // Score k's widgets: its surface (coordinates in surface pixels) and the container the
+    // surface scrolls in. Surface 0 also carries the duckling.
+    void attachScore(int score, QWidget* surface, QWidget* container);
+    // The Piano-mode counters and tempo frame, made as a child of parent.
+    PianoControls* createPianoControls(QWidget* parent);
+
+    // TimerCongratulation enabled.
+    bool congratulationRunning() const;
+
+    CorrectionWindow& correctionWindow() { return *m_correction; }
+    PlaybackController& playback() { return *m_playback; }
+    CongratulationDriver& congratulation() { return *m_congratulation; }
+    ChordTipDriver& chordTip() { return *m_chordTip; }
+
+public slots:
+    // mnuFileCorrect (F9) and the tool bar's "Check".
+    void correct();
+    // mnuPlayPlay, "Play", F5.
+    void play();
+    // mnuPlayStop, "Stop", F6.
+    void stop();
+    // mnuPlayHead, "Head", F7.
+    void toHead();
+    // A transport command of the switch action (BarAction) or of a mode change.
+    void runTransport(TransportCommand command);
+    // Numeric-pad + and -.
+    void changeTempo(int delta);
+    void setTempo(int bpm);
+    // An exercise was opened: the tempo of its time signature.
+    void exerciseOpened();
+    // mnuSelectPiano: the schedule is built again at the next Play, both "ON AIR" labels show.
+    void enterPianoMode();
+    // ModeChange: the Piano-only controls follow the mode.
+    void modeChanged();
+    // A click on an empty chord box that asked for the tip, and what cancels it.
+    void armChordTip();
+    void cancelChordTip();
+    // ClosePanel: whichever slide-in panel is open slides out.
+    void closeSlidePanel();
+
+private:
+    FeedbackContext m_context;
+    std::unique_ptr<StepWaiter> m_ownWaiter;
+    PlaybackController* m_playback = nullptr;
+    CongratulationDriver* m_congratulation = nullptr;
+    ChordTipDriver* m_chordTip = nullptr;
+    CorrectionWindow* m_correction = nullptr;
+};
+
+} // namespace velsora

@@ -1,0 +1,101 @@
+#include "congratulation_driver.h"
+
+#include <cmath>
+
+#include "duckling_widget.h"
+#include "editor/duckling_walk.h"
+#include "editor/hop_animation.h"
+#include "step_waiter.h"
+
+namespace velsora {
+
+CongratulationDriver::CongratulationDriver(ScoreModel& model, NoteSender send, RandomSource random,
+                                           StepWaiter& waiter, std::function<void()> refresh,
+                                           QObject* parent)
+    : QObject(parent), m_model(model), m_send(std::move(send)), m_random(std::move(random)),
+      m_waiter(waiter), m_refresh(std::move(refresh)) {
+    m_timerCongratulation.setObjectName("TimerCongratulation");
+    m_timerCongratulation.setInterval(kFanfareTimerMilliseconds);
+    connect(&m_timerCongratulation, &QTimer::timeout, this,
+            &CongratulationDriver::congratulationTick);
+    m_timerAhiru.setObjectName("TimerAhiru");
+    m_timerAhiru.setInterval(kDucklingTimerMilliseconds);
+    connect(&m_timerAhiru, &QTimer::timeout, this, &CongratulationDriver::ahiruTick);
+}
+
+void CongratulationDriver::attachSurface(QWidget* surface) {
+    m_surface = surface;
+    delete m_duckling;
+    m_duckling = new DucklingWidget(surface);
+    connect(m_duckling, &DucklingWidget::clicked, this, &CongratulationDriver::ducklingClicked);
+}
+
+void CongratulationDriver::start() {
+    m_endRequested = false;
+    m_congratulation.start(m_model, DucklingWidget::kWidth);
+    if (m_refresh) {
+        m_refresh();
+    }
+    m_timerCongratulation.start();
+    if (m_congratulation.ducklingWalking()) {
+        placeDuckling();
+        m_timerAhiru.start();
+    }
+}
+
+void CongratulationDriver::requestEnd() {
+    if (running()) {
+        m_endRequested = true;
+    }
+}
+
+void CongratulationDriver::congratulationTick() {
+    const FanfareTick tick = m_congratulation.tick(m_model, m_endRequested, m_send, m_random);
+    if (tick.ended) {
+        m_timerCongratulation.stop();
+        m_timerAhiru.stop();
+        m_endRequested = false;
+        placeDuckling();
+        if (m_refresh) {
+            m_refresh();
+        }
+        emit ended();
+        return;
+    }
+    if (m_refresh) {
+        m_refresh();
+    }
+    if (tick.note != 0) {
+        hopNote(m_model, tick.note, kNoteHopDistance, m_surface, m_waiter);
+    }
+}
+
+void CongratulationDriver::ahiruTick() {
+    m_congratulation.ducklingTick();
+    if (!m_congratulation.ducklingWalking()) {
+        m_timerAhiru.stop();
+    }
+    placeDuckling();
+}
+
+void CongratulationDriver::ducklingClicked() {
+    if (m_duckling) {
+        hopWidget(*m_duckling, kDucklingHopDistance, m_waiter);
+    }
+    requestEnd();
+    emit endRequested();
+}
+
+void CongratulationDriver::placeDuckling() {
+    if (!m_duckling) {
+        return;
+    }
+    const DucklingWalk& walk = m_congratulation.duckling();
+    m_duckling->move(static_cast<int>(std::lround(walk.left())), kDucklingTop);
+    m_duckling->setVisible(walk.visible());
+    if (walk.visible()) {
+        m_duckling->raise();
+    }
+}
+
+} // namespace velsora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+namespace velsora {
+
+// imgAhiruL: a small yellow duckling on a white ground, facing and walking to the left across
+// score surface 0 during the congratulation. A click on it is reported.
+class DucklingWidget : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 48;
+    static constexpr int kHeight = 40;
+
+    explicit DucklingWidget(QWidget* surface);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+} // namespace velsora

@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "answer_fixture.h"
+#include "core/settings.h"
+#include "core/ui/message_panel.h"
+#include "core/ui/slide_panels.h"
+#include "correction/ui/correction_window.h"
+#include "correction/ui/feedback_controller.h"
+#include "editor/congratulation.h"
+#include "editor/ui/playback/congratulation_driver.h"
+#include "editor/ui/playback/duckling_widget.h"
+#include "editor/ui/score_widget.h"
+#include "feedback_test_support.h"
+
+namespace velsora {
+namespace {
+
+using testing::catalogues;
+
+// The score window's feedback on an offscreen pane area, with recorded MIDI and message boxes
+// and animations that do not wait.
+class CorrectionWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        panels.setArea(&pane.area, pane.scoreWindow);
+        messagePanel = new MessagePanel(&pane.area, panels, settings, presenter);
+        FeedbackContext context{model,
+                                modes,
+                                catalogues().messages,
+                                catalogues().chords,
+                                midi.port,
+                                settings,
+                                presenter,
+                                panels,
+                                *messagePanel,
+                                &pane.area,
+                                [this] { return nextRandom(); },
+                                [this] { surface->syncSize(); },
+                                {},
+                                {},
+                                [this] { ++editModeSelections; },
+                                &steps};
+        controller = std::make_unique<FeedbackController>(context);
+        panels.setCongratulationRunning([this] { return controller->congratulationRunning(); });
+        surface = new ScoreWidget(model, 0, pane.scoreWindow);
+        surface->show();
+        controller->attachScore(0, surface, pane.scoreWindow);
+    }
+
+    double nextRandom() {
+        m_random = (m_random + 0.37);
+        m_random -= static_cast<int>(m_random);
+        return m_random;
+    }
+
+    CorrectionWindow& window() { return controller->correctionWindow(); }
+    CongratulationDriver& congratulation() { return controller->congratulation(); }
+
+    std::set<int> redNotes() const {
+        std::set<int> red;
+        for (int index : model.notes().indices()) {
+            if (model.note(index)->foreColor == kColourFault) {
+                red.insert(index);
+            }
+        }
+        return red;
+    }
+
+    // Plays the congratulation to its end and counts the notes struck.
+    int playFanfareToTheEnd() {
+        int strikes = 0;
+        for (int tick = 0; tick < 10000 && congratulation().running(); ++tick) {
+            for (int i = 0; i < 10 && congratulation().timerAhiru().isActive(); ++i) {
+                congratulation().ahiruTick();
+            }
+            midi.output->clear();
+            congratulation().congratulationTick();
+            for (const auto& sent : midi.sent()) {
+                strikes += sent.velocity == kFanfareVelocity ? 1 : 0;
+            }
+        }
+        return strikes;
+    }
+
+    testing::PaneArea pane;
+    testing::InstantPacer pacer;
+    testing::InstantSteps steps;
+    testing::RecordingPresenter presenter;
+    testing::RecordingPort midi;
+    SlidePanels panels{pacer};
+    Settings settings = defaultSettings();
+    ScoreModel model;
+    EditModes modes;
+    MessagePanel* messagePanel = nullptr;
+    ScoreWidget* surface = nullptr;
+    std::unique_ptr<FeedbackController> controller;
+    int editModeSelections = 0;
+    double m_random = 0.1;
+};
+
+QString message(int number) {
+    return QString::fromStdString(catalogues().messages.text(number));
+}
+
+TEST_F(CorrectionWindowTest, CleanAnswerSlidesInBlueAndPlaysItsFanfare) {
+    testing::writeAnswer(model, testing::cleanFourBars(), 4, 4);
+    controller->correct();
+
+    ASSERT_TRUE(presenter.shown.empty()) << presenter.shown.front().text;
+    ASSERT_TRUE(window().lastRun().has_value());
+    EXPECT_TRUE(window().lastRun()->report.isClean());
+    EXPECT_TRUE(window().isLoaded());
+    EXPECT_EQ(panels.openPanel(), SlidePanels::Panel::Correction);
+    EXPECT_EQ(window().x(), pane.area.width() - window().width());
+    EXPECT_EQ(pane.scoreWindow->width(), window().x());
+    EXPECT_EQ(window().lblCorMSG1()->text(), message(39));
+    EXPECT_EQ(window().lblCorMSG1()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(window().lblCorMSG2()->text(), message(112));
+    EXPECT_FALSE(window().lstCorrection()->isVisibleTo(&window()));
+    EXPECT_EQ(presenter.beeps, 0);
+    EXPECT_EQ(window().tag(), "Congratulation");
+
+    ASSERT_TRUE(congratulation().running());
+    EXPECT_TRUE(congratulation().timerCongratulation().isActive());
+    EXPECT_EQ(congratulation().timerCongratulation().interval(), 100);
+    EXPECT_FALSE(congratulation().timerAhiru().isActive());
+    EXPECT_TRUE(redNotes().empty());
+
+    // Four bars of 4/4: 4 x 4 x 4 + 1 notes, and the tick after the last ends it.
+    EXPECT_EQ(playFanfareToTheEnd(), 65);
+    EXPECT_FALSE(congratulation().running());
+    EXPECT_FALSE(congratulation().timerCongratulation().isActive());
+    EXPECT_EQ(window().tag(), "None");
+    EXPECT_TRUE(window().lblCorMSG2()->text().isEmpty());
+    for (int index : model.notes().indices()) {
+        EXPECT_EQ(model.note(index)->foreColor, kColourBlack);
+    }
+    // Each note hopped in five steps.
+    EXPECT_EQ(steps.steps, 65 * 5);
+}
+
+// IV to V with bass and tenor rising in fifths, F3-C4 to G3-D4; alto and soprano fall. A practice
+// exercise, so that beginning on IV and ending on V are allowed.
+std::vector<testing::AnswerChord> consecutiveFifths() {
+    return {{"0003", {53, 60, 69, 77}}, {"0004", {55, 62, 67, 71}}};
+}
+
+TEST_F(CorrectionWindowTest, FaultyAnswerPaintsExactlyItsNotesAndBeeps) {
+    testing::writeAnswer(model, consecutiveFifths(), 1, 2);
+    model.document().header.isPractice = true;
+    controller->correct();
+
+    ASSERT_TRUE(window().lastRun().has_value());
+    const CorrectionRun& run = *window().lastRun();
+    ASSERT_EQ(run.report.row, VerdictRow::Parallels);
+    EXPECT_EQ(window().lblCorMSG1()->text(), message(25));
+    EXPECT_EQ(window().lblCorMSG1()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(window().lblCorMSG2()->text(), message(26) + "\n" + message(27));
+    ASSERT_EQ(window().lstCorrection()->count(), 1);
+    EXPECT_EQ(window().lstCorrection()->item(0)->text(), message(35));
+    EXPECT_TRUE(window().lstCorrection()->isVisibleTo(&window()));
+    EXPECT_EQ(presenter.beeps, 1);
+    EXPECT_EQ(window().tag(), "None");
+    EXPECT_FALSE(congratulation().running());
+
+    // Bass and tenor of both chords, in the order the notes were placed.
+    EXPECT_EQ(redNotes(), (std::set<int>{1, 2, 5, 6}));
+    for (int box : model.chordBoxes().indices()) {
+        EXPECT_EQ(model.chordBoxes().find(box)->backColor, kColourChordBoxNormal);
+    }
+    // The report panel holds the headline, the details and the list.
+    EXPECT_GE(window().picCorrect()->geometry().bottom(),
+              window().lstCorrection()->geometry().bottom());
+    EXPECT_GT(window().lblCorMSG2()->y(), window().lblCorMSG1()->geometry().bottom());
+    EXPECT_GT(window().lstCorrection()->y(), window().lblCorMSG2()->geometry().bottom());
+
+    pane.area.grab().save(QDir::temp().filePath("velsora-correction-faulty.png"));
+}
+
+TEST_F(CorrectionWindowTest, PreparationErrorNamesItsNumberAndLeavesTheWindowClosed) {
+    // A half note in the last beat of the bar runs over the bar line.
+    testing::writeAnswer(model, {{"0001", {48, 60, 64, 67}}}, 1, 4);
+    PlaceNoteRequest req;
+    req.pitch = 72;
+    req.slot = 4;
+    req.glyph = "h";
+    req.tag = "U2";
+    const int longNote = model.placeNote(req);
+    controller->correct();
+
+    ASSERT_EQ(presenter.shown.size(), 1u);
+    EXPECT_EQ(presenter.shown[0].icon, MessageIcon::Information);
+    EXPECT_NE(presenter.shown[0].text.find(" Error No. "), std::string::npos);
+    EXPECT_TRUE(redNotes().contains(longNote));
+    EXPECT_FALSE(window().isLoaded());
+    EXPECT_EQ(panels.openPanel(), SlidePanels::Panel::None);
+}
+
+TEST_F(CorrectionWindowTest, SecondCorrectClearsTheMarksAndClosesTheWindow) {
+    testing::writeAnswer(model, consecutiveFifths(), 1, 2);
+    model.document().header.isPractice = true;
+    controller->correct();
+    ASSERT_FALSE(redNotes().empty());
+    ASSERT_TRUE(window().isLoaded());
+
+    controller->correct();
+    EXPECT_FALSE(window().isLoaded());
+    EXPECT_EQ(window().tag(), "");
+    EXPECT_EQ(panels.openPanel(), SlidePanels::Panel::None);
+    EXPECT_EQ(pane.scoreWindow->width(), pane.area.width());
+    // The second run prepared the answer again: the marks of the first are gone.
+    EXPECT_TRUE(redNotes().empty());
+}
+
+TEST_F(CorrectionWindowTest, CloseButtonSlidesOutAndKeepsTheMarks) {
+    testing::writeAnswer(model, consecutiveFifths(), 1, 2);
+    model.document().header.isPractice = true;
+    controller->correct();
+    const std::set<int> marks = redNotes();
+    window().cmdClose()->click();
+    EXPECT_FALSE(window().isLoaded());
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(panels.openPanel(), SlidePanels::Panel::None);
+    EXPECT_EQ(redNotes(), marks);
+}
+
+TEST_F(CorrectionWindowTest, CleanAnswerWithoutMidiShowsNoSecondLine) {
+    midi.port.close();
+    testing::writeAnswer(model, testing::cleanFourBars(), 4, 4);
+    controller->correct();
+    EXPECT_EQ(window().lblCorMSG1()->text(), message(39));
+    EXPECT_EQ(window().lblCorMSG1()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_TRUE(window().lblCorMSG2()->text().isEmpty());
+    EXPECT_FALSE(congratulation().running());
+}
+
+TEST_F(CorrectionWindowTest, ActivationsEndTheCongratulationThenCloseTheWindow) {
+    testing::writeAnswer(model, testing::cleanFourBars(), 4, 4);
+    controller->correct();
+    congratulation().congratulationTick();
+    ASSERT_TRUE(congratulation().running());
+
+    // The first click into the window only ends the congratulation.
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, QPoint(100, 150));
+    EXPECT_EQ(window().tag(), "None");
+    EXPECT_TRUE(window().isLoaded());
+    congratulation().congratulationTick();
+    EXPECT_FALSE(congratulation().running());
+    EXPECT_TRUE(window().isLoaded());
+
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, QPoint(100, 150));
+    EXPECT_FALSE(window().isLoaded());
+}
+
+TEST_F(CorrectionWindowTest, ClickingTheDucklingEndsTheCongratulationAtTheNextTick) {
+    testing::writeAnswer(model, testing::cleanAnswer(24), 6, 4);
+    const double width = model.surface(0).width;
+    controller->correct();
+    ASSERT_TRUE(congratulation().running());
+    ASSERT_TRUE(congratulation().timerAhiru().isActive());
+    DucklingWidget* duckling = congratulation().duckling();
+    ASSERT_NE(duckling, nullptr);
+    EXPECT_TRUE(duckling->isVisibleTo(surface));
+    EXPECT_EQ(duckling->x(), static_cast<int>(model.surface(0).width) + DucklingWidget::kWidth);
+
+    for (int i = 0; i < 30; ++i) {
+        congratulation().ahiruTick();
+    }
+    EXPECT_EQ(duckling->x(),
+              static_cast<int>(model.surface(0).width) + DucklingWidget::kWidth - 30);
+    congratulation().congratulationTick();
+    const int top = duckling->y();
+    const int stepsBefore = steps.steps;
+    QTest::mouseClick(duckling, Qt::LeftButton);
+    EXPECT_EQ(steps.steps - stepsBefore, 5);
+    EXPECT_EQ(duckling->y(), top);
+    EXPECT_EQ(window().tag(), "None");
+
+    midi.output->clear();
+    congratulation().congratulationTick();
+    EXPECT_FALSE(congratulation().running());
+    EXPECT_FALSE(congratulation().timerAhiru().isActive());
+    EXPECT_FALSE(duckling->isVisibleTo(surface));
+    EXPECT_EQ(model.surface(0).width, width);
+    ASSERT_EQ(midi.sent().size(), 1u);
+    EXPECT_EQ(midi.sent()[0].velocity, 0);
+}
+
+TEST_F(CorrectionWindowTest, CorrectingClosesAnOpenMessagePanelFirst) {
+    messagePanel->showPanel("hint", MessagePanel::kHintTag);
+    ASSERT_EQ(panels.openPanel(), SlidePanels::Panel::Message);
+    testing::writeAnswer(model, testing::cleanFourBars(), 4, 4);
+    controller->correct();
+    EXPECT_FALSE(messagePanel->isOpen());
+    EXPECT_EQ(panels.openPanel(), SlidePanels::Panel::Correction);
+
+    // While the congratulation runs no other panel opens.
+    messagePanel->showPanel("hint", MessagePanel::kHintTag);
+    EXPECT_FALSE(messagePanel->isOpen());
+    EXPECT_EQ(presenter.beeps, 1);
+}
+
+TEST_F(CorrectionWindowTest, CorrectingInPianoModeReturnsToEditMode) {
+    testing::writeAnswer(model, testing::cleanFourBars(), 4, 4);
+    model.state().editMode = EditMode::Piano;
+    controller->correct();
+    EXPECT_EQ(editModeSelections, 1);
+}
+
+TEST_F(CorrectionWindowTest, NothingIsCorrectedWithoutMessageTexts) {
+    const TextCatalogue empty;
+    FeedbackContext context{model,
+                            modes,
+                            empty,
+                            catalogues().chords,
+                            midi.port,
+                            settings,
+                            presenter,
+                            panels,
+                            *messagePanel,
+                            &pane.area,
+                            {},
+                            {},
+                            {},
+                            {},
+                            {},
+                            &steps};
+    FeedbackController bare(context);
+    testing::writeAnswer(model, testing::cleanFourBars(), 4, 4);
+    bare.correct();
+    ASSERT_EQ(presenter.shown.size(), 1u);
+    EXPECT_EQ(presenter.shown[0].text, kNoMessageCatalogueWarning);
+    EXPECT_EQ(presenter.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_FALSE(bare.correctionWindow().isLoaded());
+}
+
+} // namespace
+} // namespace velsora
