@@ -162,25 +162,24 @@ TEST_F(AnswerBrowserTest, MalformedAnswerFilesEndWithoutHarm) {
     }
 }
 
-TEST(AnswerBrowserDisplay, WholeNotesStayWholeNotes) {
+class AnswerBrowserDisplay : public GeneratorFolderTest {};
+
+TEST_F(AnswerBrowserDisplay, WholeNotesStayWholeNotes) {
     ScoreModel model;
     openExercise(model, {{48, "w", "L1"}}, 4);
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "velsora-whole-note.asn").string();
+    const std::string path = file("whole.asn");
     std::ofstream(path, std::ios::binary) << "1\r\n1\r\n1,48,55,64,72\r\n";
     AnswerBrowser browser(model);
     ASSERT_EQ(browser.open(path), AnswerOpenOutcome::Shown);
     const std::vector<PlacedNote> expected = {
         {48, "w", "L1"}, {55, "w", "L1"}, {64, "w", "L1"}, {72, "w", "L1"}};
     EXPECT_EQ(surfaceNotes(model), expected);
-    std::filesystem::remove(path);
 }
 
-TEST(AnswerBrowserDisplay, SopranoExerciseAnswersAreShownByVoice) {
+TEST_F(AnswerBrowserDisplay, SopranoExerciseAnswersAreShownByVoice) {
     ScoreModel model;
     openExercise(model, {{72, "q", "L4"}}, 1, false);
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "velsora-soprano.asn").string();
+    const std::string path = file("soprano.asn");
     // Soprano first, then bass, tenor and alto.
     std::ofstream(path, std::ios::binary) << "1\r\n1\r\n1,72,48,55,64\r\n";
     AnswerBrowser browser(model);
@@ -195,7 +194,6 @@ TEST(AnswerBrowserDisplay, SopranoExerciseAnswersAreShownByVoice) {
         }
     }
     EXPECT_EQ(onBassStaff, 2);
-    std::filesystem::remove(path);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // student would write them, go through the correction, and answer files are shown on surface 1.
 #include <gtest/gtest.h>
 
+#include "core/app_folder.h"
 #include "core/catalogue_reader.h"
 #include "correction/answer_browser.h"
 #include "correction/correct_command.h"
@@ -19,7 +20,7 @@ namespace velsora::testing {
 namespace {
 
 const TextCatalogue& messages() {
-    static const TextCatalogue loaded = TextCatalogue::load("Message1.mgt").value();
+    static const TextCatalogue loaded = TextCatalogue::load(appFolder() + "Message1.mgt").value();
     return loaded;
 }
 
