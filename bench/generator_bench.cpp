@@ -200,22 +200,25 @@ void BM_VoicingRun(benchmark::State& state) {
     reportMemory(state, heapBefore);
 }
 
-// Arguments: exercise, mode (0 fast, 1 literal).
+// The fast mode first, so that the process's resident peak reported with it is its own; the
+// literal mode follows. Arguments: exercise, mode (0 fast, 1 literal) and, for the voicing run,
+// counting only.
 BENCHMARK(BM_ChordRun)
     ->ArgsProduct({{0, 1, 2, 3}, {0}})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({2, 1})
-    ->Args({3, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-
-// Arguments: exercise, mode (0 fast, 1 literal), counting only.
 BENCHMARK(BM_VoicingRun)
     ->Args({0, 0, 0})
     ->Args({1, 0, 0})
     ->Args({2, 0, 0})
     ->Args({3, 0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ChordRun)
+    ->ArgsProduct({{0, 1, 2, 3}, {1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_VoicingRun)
     ->Args({0, 1, 0})
     ->Args({1, 1, 0})
     ->Args({2, 1, 0})
