@@ -14,7 +14,8 @@ class ScoreModel;
 enum class AnswerOpenOutcome {
     // No exercise is open: message 85.
     NoExercise,
-    // The dialog returned no name: nothing happens.
+    // The dialog returned no name (or was cancelled, which the window reports as an empty name):
+    // nothing happens beyond the answer surface becoming active.
     NoFileName,
     // The file does not exist: a warning with the file name followed by message 57.
     MissingFile,

@@ -17,3 +17,10 @@ target_sources(velsora_generator_tests PRIVATE
 )
 add_dependencies(velsora_generator_tests velsora_correction_fixtures)
 target_compile_definitions(velsora_generator_tests PRIVATE VELSORA_FIXTURE_FILES="${fixture_dir}")
+
+# The generate command on a start-up sample: counts only, nothing written.
+add_test(NAME velsora_cli_generate_count
+  COMMAND velsora-cli generate ${fixture_dir}/st01.hm --count-only --json
+  WORKING_DIRECTORY ${VELSORA_APP_DIR})
+set_tests_properties(velsora_cli_generate_count PROPERTIES
+  PASS_REGULAR_EXPRESSION "\"answers_per_sequence\": \\[[ \n]*16[ \n]*\\],[ \n]*\"files\": \\[\\]")
