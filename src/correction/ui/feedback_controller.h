@@ -46,7 +46,8 @@ struct FeedbackContext {
     std::function<void()> refresh;
     // The keyboard focus goes back to score surface 0.
     std::function<void()> focusScore;
-    // EditModes changed: the tool bar and the play menu's caption follow it.
+    // The Play button's state changed (playing, paused, stopped): the play menu's caption
+    // follows it.
     std::function<void()> modesChanged;
     // The main window's Edit command (mnuSelectEdit_Click).
     std::function<void()> selectEditMode;

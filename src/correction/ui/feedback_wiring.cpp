@@ -12,7 +12,8 @@ FeedbackContext scoreEditorFeedbackContext(ScoreEditorWidget& editor, const Text
                                            Settings& settings, MessagePresenter& presenter,
                                            SlidePanels& panels, MessagePanel& messagePanel,
                                            RandomSource random,
-                                           std::function<void()> selectEditMode) {
+                                           std::function<void()> selectEditMode,
+                                           std::function<void()> playStateChanged) {
     return FeedbackContext{editor.model(),
                            editor.editModes(),
                            messages,
@@ -26,7 +27,7 @@ FeedbackContext scoreEditorFeedbackContext(ScoreEditorWidget& editor, const Text
                            std::move(random),
                            [&editor] { editor.refresh(); },
                            [&editor] { editor.focusScore(); },
-                           {},
+                           std::move(playStateChanged),
                            std::move(selectEditMode),
                            nullptr};
 }

@@ -43,7 +43,8 @@ protected:
         feedback = std::make_unique<FeedbackController>(scoreEditorFeedbackContext(
             *editor, catalogues().messages, catalogues().chords, midi.port, settings, presenter,
             panels, *messagePanel, [] { return 0.5; },
-            [this] { editor->selectMode(EditMode::Edit); }));
+            [this] { editor->selectMode(EditMode::Edit); },
+            [this] { playMenuCaption = editor->editModes().playMenuCaption(); }));
         connectScoreEditor(*editor, *feedback);
         controls = feedback->createPianoControls(pane.scoreWindow);
         controls->move(600, 262);
@@ -81,6 +82,7 @@ protected:
     ScoreEditorWidget* editor = nullptr;
     PianoControls* controls = nullptr;
     std::unique_ptr<FeedbackController> feedback;
+    std::string playMenuCaption;
 };
 
 TEST_F(FeedbackWiringTest, RedMarksShowOnTheFaultyNotesOfTheEngravedScore) {
@@ -131,6 +133,7 @@ TEST_F(FeedbackWiringTest, PianoModeAndTheToolBarDriveThePlayback) {
     editor->runCommand(ToolCommand::Play);
     ASSERT_TRUE(playback.playTimer().isActive());
     EXPECT_EQ(editor->editModes().playButtonState(), PlayButtonState::Playing);
+    EXPECT_EQ(playMenuCaption, "一時停止(&P)");
     for (int tick = 0; tick < 8; ++tick) {
         playback.playTimerTick();
     }
@@ -139,6 +142,7 @@ TEST_F(FeedbackWiringTest, PianoModeAndTheToolBarDriveThePlayback) {
 
     editor->runCommand(ToolCommand::Stop);
     EXPECT_FALSE(playback.playTimer().isActive());
+    EXPECT_EQ(playMenuCaption, "再生(&P)");
     editor->selectMode(EditMode::Edit);
     EXPECT_FALSE(controls->isVisible());
 }

@@ -278,7 +278,8 @@ void PlaybackController::sync() {
     if (m_hooks.refresh) {
         m_hooks.refresh();
     }
-    if (m_hooks.modesChanged) {
+    if (m_hooks.modesChanged && m_modes.playButtonState() != m_shownPlayState) {
+        m_shownPlayState = m_modes.playButtonState();
         m_hooks.modesChanged();
     }
 }

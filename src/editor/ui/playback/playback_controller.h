@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include <QLabel>
 #include <QObject>
@@ -25,7 +26,7 @@ struct PlaybackViewHooks {
     std::function<void()> refresh;
     // The keyboard focus goes back to the exercise score.
     std::function<void()> focusScore;
-    // EditModes changed: the tool bar's Play button and the play menu's caption follow it.
+    // The Play button's state changed: the play menu's caption follows it.
     std::function<void()> modesChanged;
 };
 
@@ -119,6 +120,7 @@ private:
     std::array<QPointer<PlayBarHandle>, 2> m_handles{};
     QPointer<PianoControls> m_controls;
     bool m_showingSendError = false;
+    std::optional<PlayButtonState> m_shownPlayState;
 };
 
 } // namespace velsora
