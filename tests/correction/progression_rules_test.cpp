@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,14 @@ struct ProgressionCase {
     std::vector<int> halfCadences;
     int expected;
 };
+
+// Names the case by its succession in test listings.
+void PrintTo(const ProgressionCase& c, std::ostream* os) {
+    for (const auto& caption : c.captions) {
+        *os << caption << ' ';
+    }
+    *os << "at " << c.chord << (c.practice ? " practice" : "");
+}
 
 ChordTable tableOf(const std::vector<std::string>& captions) {
     ChordTable table;
