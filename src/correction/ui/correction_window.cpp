@@ -85,9 +85,23 @@ CorrectionWindow::CorrectionWindow(QWidget* area, ScoreModel& model, const TextC
         connect(m_congratulation, &CongratulationDriver::ended, this,
                 [this] { congratulationEnded(); });
         // Closing the window by another panel ends a running congratulation as well.
-        m_panels.setCorrectionCloseHook([this] { m_congratulation->requestEnd(); });
+        m_panels.setCorrectionCloseHook([this] {
+            if (m_congratulation) {
+                m_congratulation->requestEnd();
+            }
+        });
     }
     unload();
+}
+
+CorrectionWindow::~CorrectionWindow() {
+    // The slide-in panels must not keep a window that is gone.
+    if (m_loaded && m_panels.openPanel() == SlidePanels::Panel::Correction) {
+        m_panels.closePanel();
+    }
+    if (m_congratulation) {
+        m_panels.setCorrectionCloseHook({});
+    }
 }
 
 void CorrectionWindow::setGeneratorPanel(QWidget* panel) {

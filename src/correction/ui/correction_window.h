@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QFrame>
+#include <QPointer>
 #include <QString>
 
 #include "core/catalogue_reader.h"
@@ -51,6 +52,7 @@ public:
                      const ChordCatalogue& chords, const MidiPort& midi,
                      MessagePresenter& presenter, SlidePanels& panels,
                      CongratulationDriver* congratulation, CorrectionHooks hooks);
+    ~CorrectionWindow() override;
 
     // mnuFileCorrect_Click: the correct command of the score window (F9, the tool bar's
     // "Check", the File menu).
@@ -95,7 +97,7 @@ private:
     const MidiPort& m_midi;
     MessagePresenter& m_presenter;
     SlidePanels& m_panels;
-    CongratulationDriver* m_congratulation;
+    QPointer<CongratulationDriver> m_congratulation;
     CorrectionHooks m_hooks;
 
     QString m_tag;

@@ -36,7 +36,9 @@ FeedbackController::FeedbackController(FeedbackContext context, QObject* parent)
         CorrectionHooks{m_context.refresh, m_context.focusScore, m_context.selectEditMode});
 }
 
-FeedbackController::~FeedbackController() = default;
+FeedbackController::~FeedbackController() {
+    delete m_correction;
+}
 
 void FeedbackController::attachScore(int score, QWidget* surface, QWidget* container) {
     m_playback->attachScore(score, surface, container);

@@ -4,8 +4,10 @@
 #include <memory>
 
 #include <QObject>
+#include <QPointer>
 
 #include "core/startup_files.h"
+#include "correction_window.h"
 #include "editor/edit_modes.h"
 
 class QWidget;
@@ -15,7 +17,6 @@ namespace velsora {
 class ChordCatalogue;
 class ChordTipDriver;
 class CongratulationDriver;
-class CorrectionWindow;
 class MessagePanel;
 class MessagePresenter;
 class MidiPort;
@@ -109,7 +110,8 @@ private:
     PlaybackController* m_playback = nullptr;
     CongratulationDriver* m_congratulation = nullptr;
     ChordTipDriver* m_chordTip = nullptr;
-    CorrectionWindow* m_correction = nullptr;
+    // A child of the pane area, not of this object: deleted with the controller.
+    QPointer<CorrectionWindow> m_correction;
 };
 
 } // namespace velsora

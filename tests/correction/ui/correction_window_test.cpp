@@ -49,7 +49,8 @@ protected:
                                 [this] { ++editModeSelections; },
                                 &steps};
         controller = std::make_unique<FeedbackController>(context);
-        panels.setCongratulationRunning([this] { return controller->congratulationRunning(); });
+        panels.setCongratulationRunning(
+            [this] { return controller && controller->congratulationRunning(); });
         surface = new ScoreWidget(model, 0, pane.scoreWindow);
         surface->show();
         controller->attachScore(0, surface, pane.scoreWindow);
@@ -340,6 +341,17 @@ TEST_F(CorrectionWindowTest, NothingIsCorrectedWithoutMessageTexts) {
     EXPECT_EQ(presenter.shown[0].text, kNoMessageCatalogueWarning);
     EXPECT_EQ(presenter.shown[0].icon, MessageIcon::Exclamation);
     EXPECT_FALSE(bare.correctionWindow().isLoaded());
+}
+
+TEST_F(CorrectionWindowTest, TheWindowGoesWithItsController) {
+    testing::writeAnswer(model, testing::cleanFourBars(), 4, 4);
+    controller->correct();
+    QPointer<CorrectionWindow> shown = &window();
+    controller.reset();
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_EQ(panels.openPanel(), SlidePanels::Panel::None);
+    messagePanel->showPanel("hint", MessagePanel::kHintTag);
+    EXPECT_TRUE(messagePanel->isOpen());
 }
 
 } // namespace

@@ -3,14 +3,15 @@
 #include <functional>
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include "core/startup_files.h"
+#include "duckling_widget.h"
 #include "editor/congratulation.h"
 
 namespace velsora {
 
-class DucklingWidget;
 class StepWaiter;
 
 // The score window's side of the congratulation: TimerCongratulation plays one fanfare note per
@@ -65,8 +66,8 @@ private:
     std::function<void()> m_refresh;
     Congratulation m_congratulation;
     bool m_endRequested = false;
-    QWidget* m_surface = nullptr;
-    DucklingWidget* m_duckling = nullptr;
+    QPointer<QWidget> m_surface;
+    QPointer<DucklingWidget> m_duckling;
     QTimer m_timerCongratulation;
     QTimer m_timerAhiru;
 };
