@@ -24,3 +24,11 @@ add_test(NAME velsora_cli_generate_count
   WORKING_DIRECTORY ${VELSORA_APP_DIR})
 set_tests_properties(velsora_cli_generate_count PROPERTIES
   PASS_REGULAR_EXPRESSION "\"answers_per_sequence\": \\[[ \n]*16[ \n]*\\],[ \n]*\"files\": \\[\\]")
+
+# Every start-up sample the build ships into the application folder has a generated answer.
+target_sources(velsora_generator_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/sample_answer_count_test.cpp
+)
+list(JOIN VELSORA_SAMPLES "," sample_names)
+target_compile_definitions(velsora_generator_tests PRIVATE VELSORA_SAMPLE_NAMES="${sample_names}")
+add_dependencies(velsora_generator_tests velsora_samples)
