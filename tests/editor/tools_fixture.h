@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "core/chord_catalogue.h"
 #include "editor/score_model.h"
+#include "score_fixture.h"
 
 namespace velsora::testing {
 
@@ -28,35 +28,16 @@ inline ChordCatalogue smallChordCatalogue() {
     return catalogue;
 }
 
-// A drawn score with one empty chord box per slot, as a new exercise has.
+// A drawn score with one empty chord box per slot, named so that it counts as authored.
 inline void openScore(ScoreModel& model, int keySignature, bool isMinor, int bars, int beats,
                       int beatUnit, bool bassExercise, const std::string& name = "exercise") {
-    ExerciseHeader& h = model.document().header;
-    h.keySignature = static_cast<std::int16_t>(keySignature);
-    h.isMinor = isMinor;
-    h.barCount = static_cast<std::int16_t>(bars);
-    h.beatsPerBar = static_cast<std::int16_t>(beats);
-    h.beatUnit = static_cast<std::int16_t>(beatUnit);
-    h.isBassExercise = bassExercise;
-    h.exerciseName = name;
-    model.redraw();
-    for (int slot = 1; slot <= bars * beats; ++slot) {
-        model.addChordBox(slot, "Click", "", 0);
-    }
+    openExercise(model, keySignature, isMinor, bars, beats, beatUnit, bassExercise, name);
 }
 
 // Places and validates a note of surface 0.
 inline int addNote(ScoreModel& model, int pitch, int slot, bool bassStaff,
                    const std::string& tag = "U4", const std::string& glyph = "q") {
-    PlaceNoteRequest request;
-    request.pitch = pitch;
-    request.slot = slot;
-    request.onBassStaff = bassStaff;
-    request.glyph = glyph;
-    request.tag = tag;
-    int note = model.placeNote(request);
-    model.validateNote(note);
-    return note;
+    return putNote(model, pitch, slot, bassStaff, tag, glyph);
 }
 
 } // namespace velsora::testing

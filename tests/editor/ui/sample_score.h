@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/score_model.h"
-#include "score_ui_fixture.h"
+#include "../score_fixture.h"
 
 namespace velsora::testing {
 

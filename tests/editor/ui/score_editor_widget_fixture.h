@@ -13,7 +13,7 @@
 #include "core/ui/message_presenter.h"
 #include "editor/ui/score_editor_widget.h"
 #include "editor/ui/score_widget.h"
-#include "score_ui_fixture.h"
+#include "../score_fixture.h"
 
 namespace velsora::testing {
 
