@@ -7,7 +7,7 @@
 
 namespace velsora {
 
-int tempoOfTimeSignature(int beatsPerBar, int beatUnit) {
+int clampedTempoOfTimeSignature(int beatsPerBar, int beatUnit) {
     if (beatUnit <= 0) {
         return 120;
     }

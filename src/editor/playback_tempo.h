@@ -12,7 +12,7 @@ inline constexpr int kMaxTempo = 480;
 
 // Opening tempo of a time signature: int(60 / unit x beats + 240 / unit), kept in the slider's
 // range (4/4 120, 3/4 105, 2/4 90, 2/2 180, 6/8 75).
-int tempoOfTimeSignature(int beatsPerBar, int beatUnit);
+int clampedTempoOfTimeSignature(int beatsPerBar, int beatUnit);
 
 // lblTempo: "BPM= " followed by the value; playback reads the number back from it.
 std::string tempoLabel(int bpm);

@@ -28,7 +28,7 @@ void PlaybackTransport::setTempo(int bpm) {
 
 void PlaybackTransport::setTempoForTimeSignature() {
     const ExerciseHeader& header = m_model.header();
-    setTempo(tempoOfTimeSignature(header.beatsPerBar, header.beatUnit));
+    setTempo(clampedTempoOfTimeSignature(header.beatsPerBar, header.beatUnit));
 }
 
 void PlaybackTransport::enterPianoMode() {

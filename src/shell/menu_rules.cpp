@@ -122,8 +122,8 @@ template <std::size_t N> void setEnabled(MenuState& menus, const std::array<M, N
 
 } // namespace
 
-ToolSwitches toolSwitches(const MenuState& menus) {
-    return ToolSwitches{menus.checked(M::mnuSelectFreeNote), menus.checked(M::mnuSelectReverse),
+MenuSwitches menuSwitches(const MenuState& menus) {
+    return MenuSwitches{menus.checked(M::mnuSelectFreeNote), menus.checked(M::mnuSelectReverse),
                         menus.checked(M::mnuSelectDot), menus.checked(M::mnuPlayAutoReturn),
                         menus.checked(M::mnuPlayRepeat)};
 }

@@ -13,16 +13,16 @@ namespace velsora {
 enum class ScoreMode : int { Edit = 1, Write = 2, Piano = 3 };
 
 // The switches that live as menu ticks and shape what a click writes and how playback runs.
-struct ToolSwitches {
+struct MenuSwitches {
     bool freeNote = false;
     bool reverse = false;
     bool dot = false;
     bool autoReturn = false;
     bool repeat = false;
 
-    bool operator==(const ToolSwitches&) const = default;
+    bool operator==(const MenuSwitches&) const = default;
 };
-ToolSwitches toolSwitches(const MenuState& menus);
+MenuSwitches menuSwitches(const MenuState& menus);
 
 // The items the frame disables and hides when it is created, before the score window exists; the
 // separator in front of the authoring toggle goes too when the toggle is hidden.

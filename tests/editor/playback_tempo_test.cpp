@@ -6,12 +6,12 @@ namespace velsora {
 namespace {
 
 TEST(PlaybackTempo, OpeningTempoOfTheTimeSignature) {
-    EXPECT_EQ(tempoOfTimeSignature(4, 4), 120);
-    EXPECT_EQ(tempoOfTimeSignature(3, 4), 105);
-    EXPECT_EQ(tempoOfTimeSignature(2, 4), 90);
-    EXPECT_EQ(tempoOfTimeSignature(2, 2), 180);
-    EXPECT_EQ(tempoOfTimeSignature(6, 8), 75);
-    EXPECT_EQ(tempoOfTimeSignature(1, 8), 37);
+    EXPECT_EQ(clampedTempoOfTimeSignature(4, 4), 120);
+    EXPECT_EQ(clampedTempoOfTimeSignature(3, 4), 105);
+    EXPECT_EQ(clampedTempoOfTimeSignature(2, 4), 90);
+    EXPECT_EQ(clampedTempoOfTimeSignature(2, 2), 180);
+    EXPECT_EQ(clampedTempoOfTimeSignature(6, 8), 75);
+    EXPECT_EQ(clampedTempoOfTimeSignature(1, 8), 37);
 }
 
 TEST(PlaybackTempo, TimerIntervalIsASeventhOfASlot) {

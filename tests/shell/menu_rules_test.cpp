@@ -118,7 +118,7 @@ TEST(MenuRules, ModesAndSwitches) {
     EXPECT_TRUE(menus.enabled(M::mnuSelectReverse));
 
     toggleSwitch(menus, M::mnuSelectFreeNote);
-    EXPECT_TRUE(toolSwitches(menus).freeNote);
+    EXPECT_TRUE(menuSwitches(menus).freeNote);
     EXPECT_TRUE(menus.visible(M::mnuSelectDot));
     EXPECT_TRUE(menus.visible(M::mnuSelectChoice));
     EXPECT_TRUE(menus.visible(M::mnuSelectBar2));

@@ -143,7 +143,7 @@ bool Application::loadScoreWindow() {
     editor.setPianoButtonEnabled(false);
     m_frame->runCommand(MenuItem::mnuSelectEdit);
     m_state.menus.setChecked(MenuItem::mnuSelectFreeNote, false);
-    editor.barAction("Choice", toolSwitches(m_state.menus), scoreModeOf(m_state.menus));
+    editor.barAction("Choice", menuSwitches(m_state.menus), scoreModeOf(m_state.menus));
     m_frame->menusChanged();
 
     score.openStartupSample();

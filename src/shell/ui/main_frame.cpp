@@ -110,6 +110,9 @@ void MainFrame::menusChanged() {
             action->setText(QString::fromStdString(menus.caption(entry.item)));
         }
     }
+    if (m_scoreWindow) {
+        m_scoreWindow->editor().menusChanged();
+    }
 }
 
 std::string MainFrame::frameCaption() const {
@@ -276,7 +279,7 @@ void MainFrame::selectMode(ScoreMode mode) {
     editor.setEditMode(mode);
     menusChanged();
     editor.modeChange(mode);
-    editor.barAction(mode == ScoreMode::Edit ? "Edit" : "Write", toolSwitches(m_state.menus), mode);
+    editor.barAction(mode == ScoreMode::Edit ? "Edit" : "Write", menuSwitches(m_state.menus), mode);
 }
 
 void MainFrame::modifyExercise() {
@@ -350,7 +353,7 @@ void MainFrame::runCommand(MenuItem item) {
     case M::mnuPlayRepeat:
         toggleSwitch(menus, item);
         menusChanged();
-        editor.barAction(switchActionKey(item), toolSwitches(menus), scoreModeOf(menus));
+        editor.barAction(switchActionKey(item), menuSwitches(menus), scoreModeOf(menus));
         break;
     case M::mnuSelectChoiceWhole:
     case M::mnuSelectChoiceHalf:
@@ -359,7 +362,7 @@ void MainFrame::runCommand(MenuItem item) {
         const auto choice =
             static_cast<NoteValueChoice>(menuIndex(item) - menuIndex(M::mnuSelectChoiceWhole));
         tickNoteValue(menus, choice);
-        editor.chooseNoteValue(divisorOf(choice), toolSwitches(menus));
+        editor.chooseNoteValue(divisorOf(choice), menuSwitches(menus));
         break;
     }
     case M::mnuPlayStop:

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/startup_files.h"
 #include "shell/menu_item.h"
 #include "shell/menu_rules.h"
 
@@ -32,6 +33,8 @@ struct ScoreEditorContext {
     FrameCommands& commands;
     // The score window; the editor's widgets are its children.
     QWidget* scoreWindow;
+    // Chance for the congratulation's fanfare.
+    RandomSource random;
 };
 
 // The score editor plugged into the score window (frmMain): it draws the score surfaces, owns the
@@ -44,8 +47,11 @@ public:
 
     // The score strip (picVLS) placed between the tool bar and the status bar.
     virtual QWidget* scoreWidget() = 0;
-    // The tool bar (tbToolBar); null keeps the score window's placeholder.
-    virtual QWidget* toolBar() { return nullptr; }
+    // The tool bar (tbToolBar), parentless until the score window lays it out.
+    virtual QWidget* toolBar() = 0;
+    // The Piano-mode counters and tempo frame, a child of the score window that the window
+    // places; null when the editor has none.
+    virtual QWidget* pianoControls() { return nullptr; }
 
     // Score window start-up, once the catalogues are loaded: lay out and draw the empty score.
     virtual void drawEmptyScore() {}
@@ -54,6 +60,8 @@ public:
     virtual void showDocument(const ExerciseDocument& document) = 0;
     // AddcolnClass: the note records of the live items, in document order.
     virtual std::vector<NoteRecord> collectNoteRecords() = 0;
+    // The document was written: its header, path and clean state as saved.
+    virtual void documentSaved(const ExerciseDocument& /*document*/) {}
     // The full clear of the selection: notes and chord boxes.
     virtual void clearSelectionFull() {}
     // Completes a keyboard note entry as if Enter had been pressed; nothing when none is pending.
@@ -65,14 +73,14 @@ public:
     virtual void modeChange(ScoreMode) {}
     // BarAction: brings tool bar and lamps in line with the switches after key changed
     // ("Choice", "Reverse", "Dot", "RtnHead", "Repeat", "Edit", "Write", "Piano").
-    virtual void barAction(std::string_view /*key*/, const ToolSwitches& /*switches*/,
+    virtual void barAction(std::string_view /*key*/, const MenuSwitches& /*switches*/,
                            ScoreMode /*mode*/) {}
     // The Piano command of the score window: enters play mode.
     virtual void enterPianoMode() {}
     virtual void setPianoButtonEnabled(bool) {}
     // A note value item of the menu was chosen (divisor 1, 2, 4 or 8): the "Note" button's
     // image and NoteValueLetter, stem down while the stem-down switch is ticked.
-    virtual void chooseNoteValue(int /*divisor*/, const ToolSwitches& /*switches*/) {}
+    virtual void chooseNoteValue(int /*divisor*/, const MenuSwitches& /*switches*/) {}
     // An exercise was opened: the note value of its beat unit, stem up.
     virtual void setNoteValueFromBeatUnit(int /*beatUnit*/) {}
     virtual void setTempo(int) {}
@@ -92,6 +100,8 @@ public:
     // stem flip (mnuEditReverse) turns the captions of the selected notes and of a note being
     // placed by flippedStemCaption (shell/menu_rules.h).
     virtual bool runCommand(MenuItem) { return false; }
+    // The menu state or the settings changed: the ticks and availabilities the editor reads.
+    virtual void menusChanged() {}
 };
 
 // The main frame as the score window and its editor use it: they run menu commands (the tool bar

@@ -1,16 +1,17 @@
 #include "score_window.h"
 
+#include <algorithm>
 #include <filesystem>
 
-#include <QLabel>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "core/chord_catalogue.h"
 #include "core/midi/midi_port.h"
 #include "core/startup_files.h"
 #include "core/ui/message_presenter.h"
-#include "placeholder_score_editor.h"
 #include "score_editor.h"
+#include "score_editor_adapter.h"
 #include "score_status_bar.h"
 #include "shell/app_state.h"
 #include "shell/version_text.h"
@@ -23,18 +24,6 @@ namespace {
 constexpr int kMessageChordFileMissing = 45;
 constexpr int kMessageHintFileMissing = 50;
 constexpr int kErrorFileNotFound = 53;
-
-QWidget* makeToolBarPlaceholder(QWidget* parent) {
-    auto* label = new QLabel("ツールバー", parent);
-    label->setObjectName("tbToolBar");
-    label->setFrameShape(QFrame::StyledPanel);
-    label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    label->setContentsMargins(8, 0, 0, 0);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(150, 150, 150));
-    label->setPalette(palette);
-    return label;
-}
 
 } // namespace
 
@@ -50,15 +39,12 @@ ScoreWindow::ScoreWindow(AppState& state, ShellServices& services, FrameCommands
     connect(&m_timerInterval3, &QTimer::timeout, this, [this] { showDeferredReport(); });
 
     m_statusBar = new ScoreStatusBar(this);
-    m_context = std::make_unique<ScoreEditorContext>(ScoreEditorContext{
-        m_state, m_services.messages, m_panels, messagePanel, *m_statusBar, m_frame, this});
-    m_editor = m_services.makeScoreEditor ? m_services.makeScoreEditor(*m_context)
-                                          : makePlaceholderScoreEditor(*m_context);
+    m_context = std::make_unique<ScoreEditorContext>(
+        ScoreEditorContext{m_state, m_services.messages, m_panels, messagePanel, *m_statusBar,
+                           m_frame, this, m_services.random});
+    m_editor = makeScoreEditor(*m_context);
 
     m_toolBar = m_editor->toolBar();
-    if (!m_toolBar) {
-        m_toolBar = makeToolBarPlaceholder(this);
-    }
     m_toolBar->setFixedHeight(kToolBarPixels);
     m_stripOffset = new QWidget(this);
     m_stripOffset->setFixedHeight(0);
@@ -77,6 +63,27 @@ ScoreWindow::~ScoreWindow() = default;
 void ScoreWindow::setBarVisible(ScoreBar bar, bool visible) {
     (bar == ScoreBar::ToolBar ? m_toolBar : static_cast<QWidget*>(m_statusBar))
         ->setVisible(visible);
+    placePianoControls();
+}
+
+void ScoreWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placePianoControls();
+}
+
+void ScoreWindow::placePianoControls() {
+    QWidget* controls = m_editor->pianoControls();
+    if (!controls) {
+        return;
+    }
+    // In Piano mode the editing buttons are hidden: the counters and the tempo take the right
+    // end of the tool bar row, or of the score strip's top without a tool bar.
+    const QSize size = controls->sizeHint();
+    const int rowHeight = m_toolBar->isHidden() ? size.height() : kToolBarPixels;
+    controls->setGeometry(std::max(0, width() - size.width() - 4),
+                          std::max(0, (rowHeight - size.height()) / 2), size.width(),
+                          size.height());
+    controls->raise();
 }
 
 bool ScoreWindow::isBarVisible(ScoreBar bar) const {

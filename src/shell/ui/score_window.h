@@ -87,7 +87,11 @@ public:
     // TimerInterval3 fired: shows the stored report once and clears the pending command.
     void showDeferredReport();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void placePianoControls();
     void applyLoaded(LoadedExercise loaded);
     void showLoadReport(const LoadReport& report, const std::string& path, bool deferred);
     std::string answersFolderBase() const;

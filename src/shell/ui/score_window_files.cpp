@@ -102,7 +102,7 @@ void ScoreWindow::applyLoaded(LoadedExercise loaded) {
     m_frame.runCommand(MenuItem::mnuSelectWrite);
 
     m_editor->setNoteValueFromBeatUnit(header.beatUnit);
-    const ToolSwitches switches = toolSwitches(state.menus);
+    const MenuSwitches switches = menuSwitches(state.menus);
     const ScoreMode mode = scoreModeOf(state.menus);
     m_editor->barAction("Choice", switches, mode);
     m_editor->barAction("Reverse", switches, mode);
@@ -187,6 +187,7 @@ bool ScoreWindow::fileSave(SaveMode mode) {
         }
         return false;
     }
+    m_editor->documentSaved(document);
     m_frame.setFrameCaption(savedFrameCaption(kApplicationTitle, document.documentPath));
     return true;
 }

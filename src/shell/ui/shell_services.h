@@ -15,8 +15,6 @@ namespace velsora {
 class AnimationPacer;
 class FileChooser;
 class MessagePresenter;
-class ScoreEditor;
-struct ScoreEditorContext;
 
 // The outcome of opening the MIDI output at start-up: the device, or a warning to show.
 struct MidiStartup {
@@ -26,7 +24,7 @@ struct MidiStartup {
 
 // Everything the windows take from the outside world, so that tests can replace it: message
 // boxes, file dialogs, the pace of animations, the clock, chance, the MIDI device, the modal
-// windows and the score editor.
+// windows.
 struct ShellServices {
     ShellServices(MessagePresenter& messagePresenter, FileChooser& fileChooser,
                   AnimationPacer& animationPacer)
@@ -43,7 +41,6 @@ struct ShellServices {
     std::function<void(QWidget* owner)> runConversionWindow;
     // Starts the system information tool; false when there is none or it did not start.
     std::function<bool()> startSystemInfo;
-    std::function<std::unique_ptr<ScoreEditor>(ScoreEditorContext&)> makeScoreEditor;
 };
 
 } // namespace velsora

@@ -1,0 +1,476 @@
+// The score editor inside the running application: notes written and moved with the mouse and the
+// keys, chords through the chord symbol dialog, the menus and tool bar reaching the score, and a
+// complete answer saved, the program restarted and the answer opened again.
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "core/ui/slide_panels.h"
+#include "correction/ui/correction_window.h"
+#include "correction/ui/feedback_controller.h"
+#include "document/exercise_file.h"
+#include "editor/compose_source.h"
+#include "editor/exercise_composer.h"
+#include "editor/staff_geometry.h"
+#include "editor/ui/chord_dialog_window.h"
+#include "editor/ui/score_editor_widget.h"
+#include "editor/ui/score_tool_bar.h"
+#include "editor/ui/score_widget.h"
+#include "shell/menu_tree.h"
+#include "shell/ui/application.h"
+#include "shell/ui/main_frame.h"
+#include "shell/ui/score_editor_adapter.h"
+#include "shell/ui/score_status_bar.h"
+#include "shell/ui/score_window.h"
+#include "shell_fixture.h"
+
+namespace velsora::testing {
+namespace {
+
+using M = MenuItem;
+
+// The first start-up sample without its answer: a bass exercise in C major, two bars of 4/4.
+constexpr const char* kBassExercise = R"(key: C
+time: 4/4
+bars: 2
+exercise: bass
+limit: 5
+id: st01
+name: スタートアップ1 バス課題 ハ長調
+text: 与えられたバスに和音記号を書き、上の3声（テノール・アルト・ソプラノ）を書きなさい。
+advice: 4
+given: C3/q F3/q G3/q C3/q | A2/q D3/q G2/q C3/q
+)";
+
+// Its correct answer, slot by slot: tenor, alto, soprano and the chord symbol's digit.
+struct AnswerChord {
+    int tenor;
+    int alto;
+    int soprano;
+    char digit;
+};
+constexpr AnswerChord kAnswer[] = {
+    {55, 64, 72, '1'}, {57, 65, 72, '4'}, {59, 62, 67, '5'}, {60, 64, 67, '1'},
+    {60, 64, 69, '6'}, {62, 65, 69, '2'}, {59, 62, 67, '5'}, {60, 64, 67, '1'},
+};
+constexpr const char* kAnswerSymbols[] = {"I", "IV", "V", "I", "VI", "II", "V", "I"};
+
+ExerciseFileContent composedBassExercise() {
+    auto source = parseComposeSource(kBassExercise);
+    auto chords = ChordCatalogue::load(std::string(VELSORA_TEST_DATA_DIR) + "/Chord2.crd");
+    if (!source || !chords) {
+        std::abort();
+    }
+    auto content = composeExercise(*source, *chords);
+    if (!content) {
+        std::abort();
+    }
+    return *content;
+}
+
+class ScoreFlowTest : public ::testing::Test {
+protected:
+    explicit ScoreFlowTest(bool midi = false) : h(midi) {}
+
+    void SetUp() override {
+        exercisePath = h.folder.file("b1.hm");
+        writeExercise(exercisePath, composedBassExercise());
+    }
+
+    bool start(bool withExercise = true) {
+        if (withExercise) {
+            h.state.options.exercisePath = exercisePath;
+        }
+        app = std::make_unique<Application>(h.state, h.services);
+        if (!app->start()) {
+            return false;
+        }
+        frame().activateWindow();
+        return QTest::qWaitForWindowActive(&frame());
+    }
+
+    // Quits and starts again as a new process would: fresh program state, same folder.
+    bool restart() {
+        if (!frame().close()) {
+            return false;
+        }
+        app.reset();
+        h.state = AppState();
+        h.state.appFolder = h.folder.path();
+        return start(false);
+    }
+
+    MainFrame& frame() { return app->frame(); }
+    ScoreWindow& scoreWindow() { return frame().scoreWindow(); }
+    ScoreEditorAdapter& adapter() {
+        return dynamic_cast<ScoreEditorAdapter&>(scoreWindow().editor());
+    }
+    ScoreEditorWidget& editor() { return adapter().widget(); }
+    ScoreModel& model() { return editor().model(); }
+    ScoreWidget* surface() { return editor().surfaceWidget(0); }
+    ScoreToolBar& toolBar() { return *editor().toolBar(); }
+    QString panel(StatusPanel p) { return scoreWindow().statusBar().panelText(p); }
+
+    // Where a click writes the pitch in the slot: the treble staff from E4 up unless asked for
+    // the bass staff (the key is C major, so every pitch has its own step).
+    QPoint pointOf(int slot, int pitch, bool bassStaff = false) {
+        const StepPitchTable steps = buildStepPitchTable(0);
+        const auto step = std::find(steps.begin(), steps.end(), pitch) - steps.begin();
+        return QPoint(static_cast<int>(slotLeft(slot)) + 22,
+                      static_cast<int>(stepCentreY(static_cast<int>(step), bassStaff)));
+    }
+    void click(QPoint p) { QTest::mouseClick(surface(), Qt::LeftButton, Qt::NoModifier, p); }
+    // A key as the user types it: through the window, so that menu shortcuts see it first.
+    void type(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(frame().windowHandle(), key, mods);
+    }
+    // The chord box of a slot, pointed at.
+    QPoint chordBoxPoint(int slot) {
+        return QPoint(static_cast<int>(slotLeft(slot)) + 20, static_cast<int>(kChordBoxTop) + 10);
+    }
+
+    // The next chord symbol dialog is answered by act once it is shown.
+    void whenChordDialogOpens(std::function<void(ChordDialogWindow&)> act) {
+        QTimer::singleShot(0, [this, act] {
+            auto* dialog = qobject_cast<ChordDialogWindow*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            ++dialogsSeen;
+            act(*dialog);
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the chord symbol dialog stayed open";
+                dialog->reject();
+            }
+        });
+    }
+
+    // The user's notes of surface 0 in a slot, lowest first.
+    std::vector<int> userPitches(int slot) {
+        std::vector<int> pitches;
+        for (int index : model().notes().indices()) {
+            const ScoreItem* note = model().note(index);
+            if (index > 0 && note->surface == 0 && note->isUser() &&
+                model().slotOfItem(*note) == slot) {
+                pitches.push_back(model().soundingPitch(index));
+            }
+        }
+        std::sort(pitches.begin(), pitches.end());
+        return pitches;
+    }
+    std::vector<const ScoreItem*> userNotes() {
+        std::vector<const ScoreItem*> notes;
+        for (int index : model().notes().indices()) {
+            const ScoreItem* note = model().note(index);
+            if (index > 0 && note->surface == 0 && note->isUser()) {
+                notes.push_back(note);
+            }
+        }
+        return notes;
+    }
+    std::string chordCaption(int slot) {
+        return model().chordBoxes().find(model().chordBoxOfSlot(slot))->caption;
+    }
+    bool enabled(MenuItem item) { return frame().action(item)->isEnabled(); }
+
+    // Writes the whole answer with the mouse, top voice first so that no click lands on a note
+    // written before, the tenor on the bass staff, then its chord symbols with the digit keys on
+    // the score.
+    void writeAnswer() {
+        for (int slot = 1; slot <= 8; ++slot) {
+            const AnswerChord& chord = kAnswer[slot - 1];
+            click(pointOf(slot, chord.soprano));
+            click(pointOf(slot, chord.alto));
+            click(pointOf(slot, chord.tenor, true));
+        }
+        click(chordBoxPoint(1));
+        for (int slot = 1; slot <= 8; ++slot) {
+            whenChordDialogOpens([](ChordDialogWindow& dialog) { dialog.pressOk(); });
+            type(static_cast<Qt::Key>(Qt::Key_0 + (kAnswer[slot - 1].digit - '0')));
+            // The frame is active again once the dialog has gone, as the window manager does.
+            frame().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+        }
+    }
+
+    ShellHarness h;
+    std::unique_ptr<Application> app;
+    std::string exercisePath;
+    int dialogsSeen = 0;
+};
+
+TEST_F(ScoreFlowTest, NoteWrittenWithTheMouseIsMovedWithKeysAndDraggedInEditMode) {
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(frame().action(M::mnuSelectWrite)->isChecked()) << "an opened exercise is in Write";
+    EXPECT_FALSE(enabled(M::mnuEditDelete));
+
+    click(pointOf(1, 64));
+    ASSERT_EQ(userPitches(1), std::vector<int>{64});
+    EXPECT_TRUE(h.state.document.isDirty) << "the program knows the answer changed";
+    for (MenuItem item : {M::mnuEditDelete, M::mnuEditReverse, M::mnuEditSharp, M::mnuEditFlat}) {
+        EXPECT_TRUE(enabled(item)) << menuEntry(item).name;
+    }
+    EXPECT_EQ(panel(StatusPanel::PlacedPitch), "E");
+    EXPECT_EQ(panel(StatusPanel::PlacedPosition), "1/1");
+
+    // Up twice: a third higher.
+    type(Qt::Key_Up);
+    type(Qt::Key_Up);
+    EXPECT_EQ(userPitches(1), std::vector<int>{67});
+
+    // F2 is Edit mode; the note is dragged by its head into slot 3, a step lower.
+    type(Qt::Key_F2);
+    EXPECT_TRUE(frame().action(M::mnuSelectEdit)->isChecked());
+    EXPECT_TRUE(toolBar().action("Edit")->isChecked());
+    const ScoreItem* note = userNotes().at(0);
+    const QPoint grip(static_cast<int>(note->centreX()) - 3, static_cast<int>(note->centreY()) - 2);
+    QTest::mousePress(surface(), Qt::LeftButton, Qt::NoModifier, grip);
+    QTest::mouseMove(surface(), pointOf(3, 65) - QPoint(3, 0));
+    QTest::mouseRelease(surface(), Qt::LeftButton, Qt::NoModifier, pointOf(3, 65) - QPoint(3, 0));
+    EXPECT_TRUE(userPitches(1).empty());
+    EXPECT_EQ(userPitches(3), std::vector<int>{65});
+
+    // Del is the Edit menu's Delete: the selected note goes and so do the commands.
+    type(Qt::Key_Delete);
+    EXPECT_TRUE(userNotes().empty());
+    EXPECT_FALSE(enabled(M::mnuEditDelete));
+    EXPECT_EQ(h.presenter.beeps, 0);
+}
+
+TEST_F(ScoreFlowTest, KeyboardPlacesANoteAndTheFunctionKeysChooseNoteValues) {
+    ASSERT_TRUE(start());
+    editor().focusScore();
+    type(Qt::Key_Home);
+    type(Qt::Key_Space);
+    ASSERT_NE(model().state().keyboardNote, 0);
+    EXPECT_FALSE(enabled(M::mnuEditSharp)) << "no accidentals while a note is being placed";
+    type(Qt::Key_Down);
+    type(Qt::Key_Return);
+    EXPECT_EQ(model().state().keyboardNote, 0);
+    ASSERT_EQ(userNotes().size(), 1u);
+
+    // F12 flips the stem of the selected note, through the Edit menu.
+    const std::string caption = userNotes()[0]->caption;
+    type(Qt::Key_F12);
+    EXPECT_EQ(userNotes()[0]->caption, flippedStemCaption(caption));
+
+    // With the free note value on, F6 and F8 choose half and eighth notes: the menu ticks follow,
+    // and F8 stays the score's key rather than the hidden auto-rewind item's.
+    frame().action(M::mnuSelectFreeNote)->trigger();
+    EXPECT_TRUE(toolBar().action("Note")->isVisible());
+    type(Qt::Key_F6);
+    EXPECT_TRUE(frame().action(M::mnuSelectChoiceHalf)->isChecked());
+    type(Qt::Key_F8);
+    EXPECT_TRUE(frame().action(M::mnuSelectChoiceEighth)->isChecked());
+    EXPECT_FALSE(frame().action(M::mnuSelectChoiceHalf)->isChecked());
+    EXPECT_FALSE(frame().action(M::mnuPlayAutoReturn)->isChecked());
+    EXPECT_EQ(model().state().noteValueLetter, "e");
+
+    // Ctrl+D ticks the dot, which the tool bar mirrors.
+    type(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(frame().action(M::mnuSelectDot)->isChecked());
+    EXPECT_TRUE(toolBar().action("Dot")->isChecked());
+}
+
+TEST_F(ScoreFlowTest, ChordChosenInTheDialogFromTheViewMenu) {
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(enabled(M::mnuViewChordSelect));
+    click(chordBoxPoint(3));
+    ASSERT_EQ(model().state().selectedChordSlot, 3);
+    EXPECT_TRUE(enabled(M::mnuViewChordSelect));
+
+    whenChordDialogOpens([](ChordDialogWindow& dialog) {
+        QTest::keyClicks(dialog.inputBox(), "5");
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    });
+    frame().action(M::mnuViewChordSelect)->trigger();
+    EXPECT_EQ(dialogsSeen, 1);
+    EXPECT_EQ(chordCaption(3), "V");
+    EXPECT_TRUE(h.state.document.isDirty);
+
+    // Cancelled: the box keeps its chord.
+    whenChordDialogOpens([](ChordDialogWindow& dialog) { dialog.pressCancel(); });
+    frame().action(M::mnuViewChordSelect)->trigger();
+    EXPECT_EQ(dialogsSeen, 2);
+    EXPECT_EQ(chordCaption(3), "V");
+}
+
+TEST_F(ScoreFlowTest, CompleteAnswerIsSavedAndOpensAgainAfterARestart) {
+    ASSERT_TRUE(start());
+    writeAnswer();
+    EXPECT_EQ(dialogsSeen, 8);
+    EXPECT_EQ(h.presenter.beeps, 0);
+    for (int slot = 1; slot <= 8; ++slot) {
+        const AnswerChord& chord = kAnswer[slot - 1];
+        EXPECT_EQ(userPitches(slot), (std::vector<int>{chord.tenor, chord.alto, chord.soprano}))
+            << "slot " << slot;
+        EXPECT_EQ(chordCaption(slot), kAnswerSymbols[slot - 1]) << "slot " << slot;
+    }
+
+    // F9 corrects the answer: it is clean.
+    type(Qt::Key_F9);
+    CorrectionWindow& correction = adapter().feedback().correctionWindow();
+    ASSERT_TRUE(correction.lastRun().has_value());
+    EXPECT_TRUE(correction.lastRun()->report.isClean())
+        << correction.lastRun()->report.headlineText;
+    EXPECT_EQ(app->panels().openPanel(), SlidePanels::Panel::Correction);
+
+    // Ctrl+S asks for a name the first time and writes what the score shows.
+    const std::string answerPath = h.folder.file("解答済課題/b1-answer.hm");
+    h.chooser.paths.push_back(answerPath);
+    type(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(h.chooser.saveRequests.size(), 1u);
+    EXPECT_FALSE(h.state.document.isDirty);
+    auto saved = readExerciseFile(answerPath);
+    ASSERT_TRUE(saved.ok());
+    EXPECT_EQ(saved->noteRecords, editor().collectNoteRecords());
+
+    // Quitting asks nothing now; the next start opens the saved answer through File > Open.
+    const std::size_t boxes = h.presenter.shown.size();
+    ASSERT_TRUE(restart());
+    EXPECT_EQ(h.presenter.shown.size(), boxes);
+    h.chooser.paths.push_back(answerPath);
+    frame().action(M::mnuFileOpen)->trigger();
+    EXPECT_EQ(h.state.document.documentPath, answerPath);
+    for (int slot = 1; slot <= 8; ++slot) {
+        const AnswerChord& chord = kAnswer[slot - 1];
+        EXPECT_EQ(userPitches(slot), (std::vector<int>{chord.tenor, chord.alto, chord.soprano}))
+            << "slot " << slot;
+        EXPECT_EQ(chordCaption(slot), kAnswerSymbols[slot - 1]) << "slot " << slot;
+    }
+    EXPECT_EQ(editor().collectNoteRecords(), saved->noteRecords);
+    EXPECT_FALSE(h.state.document.isDirty);
+    EXPECT_TRUE(frame().close()) << "an unchanged answer closes without a question";
+}
+
+TEST_F(ScoreFlowTest, ToolBarButtonsRunTheMenuCommands) {
+    ASSERT_TRUE(start());
+    toolBar().action("Edit")->trigger();
+    EXPECT_TRUE(frame().action(M::mnuSelectEdit)->isChecked());
+    toolBar().action("Write")->trigger();
+    EXPECT_TRUE(frame().action(M::mnuSelectWrite)->isChecked());
+
+    // "Reverse" is the stem-down switch of the Select menu.
+    const bool reversed = frame().action(M::mnuSelectReverse)->isChecked();
+    toolBar().action("Reverse")->trigger();
+    EXPECT_EQ(frame().action(M::mnuSelectReverse)->isChecked(), !reversed);
+    EXPECT_EQ(toolBar().action("Reverse")->isChecked(), !reversed);
+
+    // "Check" corrects: an incomplete answer is refused with a message and no correction window.
+    toolBar().action("Check")->trigger();
+    EXPECT_FALSE(h.presenter.shown.empty());
+    EXPECT_NE(app->panels().openPanel(), SlidePanels::Panel::Correction);
+
+    // "Save" saves as the menu does.
+    click(pointOf(1, 64));
+    h.chooser.paths.push_back(h.folder.file("a.hm"));
+    toolBar().action("Save")->trigger();
+    EXPECT_EQ(h.state.document.documentPath, h.folder.file("a.hm"));
+    EXPECT_FALSE(h.state.document.isDirty);
+}
+
+// Availability of the menu items as the user goes, with the items each step must leave
+// available and unavailable.
+TEST_F(ScoreFlowTest, MenuAvailabilityFollowsWhatTheUserDoes) {
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::vector<MenuItem> on;
+        std::vector<MenuItem> off;
+    };
+    const std::vector<MenuItem> noteItems = {M::mnuEditDelete, M::mnuEditReverse, M::mnuEditSharp,
+                                             M::mnuEditFlat};
+    auto with = [](std::vector<MenuItem> a, const std::vector<MenuItem>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<Step> steps = {
+        {"started without an exercise",
+         [] {},
+         {M::mnuFileOpen, M::mnuFileExit, M::mnuSelectEdit, M::mnuSelectWrite},
+         with({M::mnuFileSave, M::mnuFileSaveAs, M::mnuFileCorrect, M::mnuFilePrintMain,
+               M::mnuHelpHint, M::mnuViewChordSelect, M::mnuSelectPiano},
+              noteItems)},
+        {"exercise opened",
+         [this] {
+             h.chooser.paths.push_back(exercisePath);
+             frame().action(M::mnuFileOpen)->trigger();
+         },
+         {M::mnuFileSave, M::mnuFileSaveAs, M::mnuFileCorrect, M::mnuFilePrintMain, M::mnuHelpHint},
+         with({M::mnuViewChordSelect, M::mnuSelectPiano}, noteItems)},
+        {"note written", [this] { click(pointOf(2, 65)); }, noteItems, {}},
+        {"keyboard note being placed",
+         [this] {
+             type(Qt::Key_Home);
+             type(Qt::Key_Space);
+         },
+         {M::mnuEditDelete, M::mnuEditReverse},
+         {M::mnuEditSharp, M::mnuEditFlat}},
+        {"keyboard note confirmed", [this] { type(Qt::Key_Return); }, noteItems, {}},
+        {"chord box selected",
+         [this] { click(chordBoxPoint(4)); },
+         {M::mnuViewChordSelect},
+         noteItems},
+        {"exercise opened again",
+         [this] {
+             h.chooser.paths.push_back(exercisePath);
+             frame().action(M::mnuFileOpen)->trigger();
+         },
+         {M::mnuFileSave},
+         with({M::mnuViewChordSelect}, noteItems)},
+    };
+    ASSERT_TRUE(start(false));
+    for (const Step& step : steps) {
+        step.act();
+        for (MenuItem item : step.on) {
+            EXPECT_TRUE(enabled(item)) << step.name << ": " << menuEntry(item).name;
+        }
+        for (MenuItem item : step.off) {
+            EXPECT_FALSE(enabled(item)) << step.name << ": " << menuEntry(item).name;
+        }
+    }
+}
+
+class ScoreFlowMidiTest : public ScoreFlowTest {
+protected:
+    ScoreFlowMidiTest() : ScoreFlowTest(true) {}
+};
+
+TEST_F(ScoreFlowMidiTest, PianoModePlaysAndStopsFromTheMenusAndKeys) {
+    ASSERT_TRUE(start());
+    writeAnswer();
+    ASSERT_TRUE(enabled(M::mnuSelectPiano));
+    type(Qt::Key_F4);
+    EXPECT_TRUE(frame().action(M::mnuPlay)->isVisible());
+    EXPECT_TRUE(toolBar().action("Play")->isVisible());
+    EXPECT_FALSE(toolBar().action("Sharp")->isVisible());
+    ASSERT_NE(adapter().pianoControls(), nullptr);
+    EXPECT_TRUE(adapter().pianoControls()->isVisible());
+
+    frame().action(M::mnuPlayPlay)->trigger();
+    EXPECT_EQ(frame().action(M::mnuPlayPlay)->text(), "一時停止(&P)");
+    // F6 on the score is Stop.
+    type(Qt::Key_F6);
+    EXPECT_EQ(frame().action(M::mnuPlayPlay)->text(), "再生(&P)");
+    // F5 plays again, the tool bar's Stop stops.
+    type(Qt::Key_F5);
+    EXPECT_EQ(frame().action(M::mnuPlayPlay)->text(), "一時停止(&P)");
+    toolBar().action("Stop")->trigger();
+    EXPECT_EQ(frame().action(M::mnuPlayPlay)->text(), "再生(&P)");
+
+    // Back to Write: the transport and the tempo go.
+    type(Qt::Key_F3);
+    EXPECT_FALSE(frame().action(M::mnuPlay)->isVisible());
+    EXPECT_FALSE(adapter().pianoControls()->isVisible());
+    EXPECT_FALSE(toolBar().action("Play")->isVisible());
+}
+
+} // namespace
+} // namespace velsora::testing
