@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/ui/message_panel.h"
 #include "core/ui/slide_panels.h"
 #include "correction/ui/correction_window.h"
 #include "correction/ui/feedback_controller.h"
@@ -237,6 +238,12 @@ TEST_F(ScoreFlowTest, NoteWrittenWithTheMouseIsMovedWithKeysAndDraggedInEditMode
     EXPECT_TRUE(userPitches(1).empty());
     EXPECT_EQ(userPitches(3), std::vector<int>{65});
 
+    // Ctrl+F11 raises it a semitone, Ctrl+F12 lowers it again.
+    type(Qt::Key_F11, Qt::ControlModifier);
+    EXPECT_EQ(userPitches(3), std::vector<int>{66});
+    type(Qt::Key_F12, Qt::ControlModifier);
+    EXPECT_EQ(userPitches(3), std::vector<int>{65});
+
     // Del is the Edit menu's Delete: the selected note goes and so do the commands.
     type(Qt::Key_Delete);
     EXPECT_TRUE(userNotes().empty());
@@ -374,6 +381,30 @@ TEST_F(ScoreFlowTest, ToolBarButtonsRunTheMenuCommands) {
     toolBar().action("Save")->trigger();
     EXPECT_EQ(h.state.document.documentPath, h.folder.file("a.hm"));
     EXPECT_FALSE(h.state.document.isDirty);
+    // The next change is noticed again.
+    click(pointOf(2, 65));
+    EXPECT_TRUE(h.state.document.isDirty);
+}
+
+TEST_F(ScoreFlowTest, ClickOnAnEmptyChordBoxExplainsChordInputAfterASecond) {
+    ASSERT_TRUE(start());
+    click(chordBoxPoint(2));
+    MessagePanel& panel = frame().messagePanel();
+    EXPECT_FALSE(panel.isOpen());
+    for (int waited = 0; waited < 3000 && !panel.isOpen(); waited += 50) {
+        QTest::qWait(50);
+    }
+    ASSERT_TRUE(panel.isOpen());
+    EXPECT_EQ(panel.tag(), MessagePanel::kChordTag);
+
+    // A double click opens the dialog at once and the tip does not come.
+    app->panels().closePanel();
+    whenChordDialogOpens([](ChordDialogWindow& dialog) { dialog.pressCancel(); });
+    QTest::mouseClick(surface(), Qt::LeftButton, Qt::NoModifier, chordBoxPoint(3));
+    QTest::mouseDClick(surface(), Qt::LeftButton, Qt::NoModifier, chordBoxPoint(3));
+    EXPECT_EQ(dialogsSeen, 1);
+    QTest::qWait(1200);
+    EXPECT_FALSE(panel.isOpen());
 }
 
 // Availability of the menu items as the user goes, with the items each step must leave
