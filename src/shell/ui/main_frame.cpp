@@ -52,7 +52,12 @@ MainFrame::MainFrame(AppState& state, ShellServices& services)
     resize(kDefaultWidth, kDefaultHeight);
 }
 
-MainFrame::~MainFrame() = default;
+MainFrame::~MainFrame() {
+    // An open slide-in panel goes while the panes it narrows and reads are still whole.
+    if (m_panels) {
+        m_panels->closePanel();
+    }
+}
 
 void MainFrame::buildMenus() {
     std::array<QMenu*, kMenuItemCount> menus{};
