@@ -53,6 +53,8 @@ MainFrame::MainFrame(AppState& state, ShellServices& services)
 }
 
 MainFrame::~MainFrame() {
+    // The focus moves while the windows go; the panes are gone by then.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // An open slide-in panel goes while the panes it narrows and reads are still whole.
     if (m_panels) {
         m_panels->closePanel();
