@@ -26,6 +26,7 @@
 #include "editor/ui/score_editor_widget.h"
 #include "editor/ui/score_tool_bar.h"
 #include "editor/ui/score_widget.h"
+#include "shell/exercise_commands.h"
 #include "shell/menu_tree.h"
 #include "shell/ui/application.h"
 #include "shell/ui/main_frame.h"
@@ -384,6 +385,15 @@ TEST_F(ScoreFlowTest, ToolBarButtonsRunTheMenuCommands) {
     // The next change is noticed again.
     click(pointOf(2, 65));
     EXPECT_TRUE(h.state.document.isDirty);
+}
+
+TEST_F(ScoreFlowTest, StatusBarNamesTheKeyInTheStyleOfTheSettings) {
+    ASSERT_TRUE(start());
+    const QString german = panel(StatusPanel::Key);
+    h.state.settings.keyNameStyle = 2;
+    frame().menusChanged();
+    EXPECT_NE(panel(StatusPanel::Key), german);
+    EXPECT_EQ(panel(StatusPanel::Key).toStdString(), statusKeyText(h.state.document.header, 2));
 }
 
 TEST_F(ScoreFlowTest, ClickOnAnEmptyChordBoxExplainsChordInputAfterASecond) {

@@ -215,9 +215,7 @@ void ScoreEditorAdapter::drawEmptyScore() {
 }
 
 void ScoreEditorAdapter::showDocument(const ExerciseDocument& document) {
-    const Settings& settings = m_context.state.settings;
-    m_widget->setKeyNameStyle(settings.keyNameStyle);
-    m_widget->setHideChordBoxTip(settings.hideChordBoxTip);
+    menusChanged();
     m_widget->showDocument(document);
 }
 
@@ -339,7 +337,12 @@ void ScoreEditorAdapter::menusChanged() {
     m_widget->setNotePanel(menus.checked(M::mnuViewNotePanel));
     m_widget->setToolClickContext(menus.enabled(M::mnuFileSave),
                                   menus.enabled(M::mnuFilePrintMain));
-    m_widget->setHideChordBoxTip(m_context.state.settings.hideChordBoxTip);
+    const Settings& settings = m_context.state.settings;
+    m_widget->setHideChordBoxTip(settings.hideChordBoxTip);
+    if (settings.keyNameStyle != m_keyNameStyle) {
+        m_keyNameStyle = settings.keyNameStyle;
+        m_widget->setKeyNameStyle(m_keyNameStyle);
+    }
 }
 
 std::unique_ptr<ScoreEditor> makeScoreEditor(ScoreEditorContext& context) {

@@ -62,6 +62,8 @@ private:
     ScoreEditorWidget* m_widget;
     std::unique_ptr<FeedbackController> m_feedback;
     PianoControls* m_pianoControls = nullptr;
+    // The key name style the score shows; -1 before the settings were first applied.
+    int m_keyNameStyle = -1;
 };
 
 std::unique_ptr<ScoreEditor> makeScoreEditor(ScoreEditorContext& context);
