@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "document/load_rules.h"
 #include "note_value.h"
 
 namespace velsora {
@@ -11,8 +12,7 @@ int clampedTempoOfTimeSignature(int beatsPerBar, int beatUnit) {
     if (beatUnit <= 0) {
         return 120;
     }
-    double tempo = 60.0 / beatUnit * beatsPerBar + 240.0 / beatUnit;
-    return std::clamp(static_cast<int>(tempo), kMinTempo, kMaxTempo);
+    return std::clamp(tempoOfTimeSignature(beatsPerBar, beatUnit), kMinTempo, kMaxTempo);
 }
 
 std::string tempoLabel(int bpm) {

@@ -10,8 +10,8 @@ namespace velsora {
 inline constexpr int kMinTempo = 20;
 inline constexpr int kMaxTempo = 480;
 
-// Opening tempo of a time signature: int(60 / unit x beats + 240 / unit), kept in the slider's
-// range (4/4 120, 3/4 105, 2/4 90, 2/2 180, 6/8 75).
+// Opening tempo of a time signature (tempoOfTimeSignature) kept in the slider's range
+// (4/4 120, 3/4 105, 2/4 90, 2/2 180, 6/8 75); 120 for a unit of 0 or less.
 int clampedTempoOfTimeSignature(int beatsPerBar, int beatUnit);
 
 // lblTempo: "BPM= " followed by the value; playback reads the number back from it.
