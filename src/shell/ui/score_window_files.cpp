@@ -11,6 +11,7 @@
 #include "document/load_report.h"
 #include "document/load_rules.h"
 #include "document/ui/file_chooser.h"
+#include "document/ui/notice_icon.h"
 #include "score_editor.h"
 #include "score_status_bar.h"
 #include "score_window.h"
@@ -29,20 +30,6 @@ constexpr int kMessageAdviceReplacement2 = 63;
 constexpr int kMessagePathDoesNotExist = 57;
 constexpr const char* kOpenDialogCaption = "Open";
 constexpr const char* kOpenDialogFilter = "Harmony File(*.hm)|*.hm";
-
-MessageIcon messageIcon(NoticeIcon icon) {
-    switch (icon) {
-    case NoticeIcon::Exclamation:
-        return MessageIcon::Exclamation;
-    case NoticeIcon::Question:
-        return MessageIcon::Question;
-    case NoticeIcon::Information:
-        return MessageIcon::Information;
-    case NoticeIcon::None:
-        break;
-    }
-    return MessageIcon::None;
-}
 
 SaveAnswer saveAnswer(MessageAnswer answer) {
     switch (answer) {

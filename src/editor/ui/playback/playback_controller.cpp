@@ -7,6 +7,7 @@
 
 #include "core/midi/midi_port.h"
 #include "core/ui/message_presenter.h"
+#include "document/ui/notice_icon.h"
 #include "editor/hop_animation.h"
 #include "piano_controls.h"
 #include "play_bar_widgets.h"
@@ -15,20 +16,6 @@
 namespace velsora {
 
 namespace {
-
-MessageIcon messageIcon(NoticeIcon icon) {
-    switch (icon) {
-    case NoticeIcon::Exclamation:
-        return MessageIcon::Exclamation;
-    case NoticeIcon::Question:
-        return MessageIcon::Question;
-    case NoticeIcon::Information:
-        return MessageIcon::Information;
-    case NoticeIcon::None:
-        break;
-    }
-    return MessageIcon::None;
-}
 
 QLabel* makeOnAirLabel(QWidget* container, int score) {
     auto* label = new QLabel("ON AIR", container);
