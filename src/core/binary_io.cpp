@@ -71,7 +71,8 @@ std::vector<std::uint8_t> ByteReader::readBytes(std::size_t count) {
         return std::vector<std::uint8_t>(count, 0);
     }
     std::vector<std::uint8_t> out(m_bytes.begin() + static_cast<std::ptrdiff_t>(m_position),
-                                  m_bytes.begin() + static_cast<std::ptrdiff_t>(m_position + count));
+                                  m_bytes.begin() +
+                                      static_cast<std::ptrdiff_t>(m_position + count));
     m_position += count;
     return out;
 }
@@ -157,6 +158,13 @@ Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t
         return Error{"cannot replace " + path + ": " + ec.message(), 75};
     }
     return success();
+}
+
+Status writeEncodedFile(const std::string& path, const Result<std::vector<std::uint8_t>>& encoded) {
+    if (!encoded) {
+        return encoded.error();
+    }
+    return writeFileAtomically(path, *encoded);
 }
 
 } // namespace velsora

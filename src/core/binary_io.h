@@ -63,4 +63,8 @@ Result<std::vector<std::uint8_t>> readFileBytes(const std::string& path);
 // never destroys the previous content.
 Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// Writes what an encoder produced the same way, or passes on why it could not encode without
+// touching the file.
+Status writeEncodedFile(const std::string& path, const Result<std::vector<std::uint8_t>>& encoded);
+
 } // namespace velsora

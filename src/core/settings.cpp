@@ -145,11 +145,7 @@ Result<Settings> loadSettings(const std::string& path) {
 }
 
 Status saveSettings(const std::string& path, const Settings& settings) {
-    auto bytes = encodeSettings(settings);
-    if (!bytes) {
-        return bytes.error();
-    }
-    return writeFileAtomically(path, *bytes);
+    return writeEncodedFile(path, encodeSettings(settings));
 }
 
 } // namespace velsora

@@ -319,11 +319,7 @@ Result<ExerciseFileContent> readExerciseFile(const std::string& path) {
 }
 
 Status writeExerciseFile(const std::string& path, const ExerciseFileContent& content) {
-    auto bytes = encodeExerciseFile(content);
-    if (!bytes) {
-        return bytes.error();
-    }
-    return writeFileAtomically(path, *bytes);
+    return writeEncodedFile(path, encodeExerciseFile(content));
 }
 
 } // namespace velsora
