@@ -83,6 +83,11 @@ inline ExerciseFileContent sampleExercise() {
     return content;
 }
 
+// Stands in for the message catalogue: the text of message n is "message n".
+inline std::string messageText(int number) {
+    return "message " + std::to_string(number);
+}
+
 // A fresh folder under the system's temporary folder, removed with the fixture.
 class TempFolder {
 public:

@@ -13,12 +13,9 @@
 namespace velsora {
 namespace {
 
+using testing::messageText;
 using testing::sampleExercise;
 using testing::TempFolder;
-
-std::string messageText(int number) {
-    return "message " + std::to_string(number);
-}
 
 class ExerciseLoaderTest : public ::testing::Test {
 protected:
