@@ -1,6 +1,7 @@
 #include "editor/edit_modes.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace velsora {
 namespace {
@@ -29,6 +30,23 @@ TEST(EditModes, FreeNoteValueShowsTheDotAndNoteButtons) {
     EXPECT_FALSE(visible(modes, "Dot"));
     modes.selectMode(EditMode::Edit, true);
     EXPECT_TRUE(visible(modes, "Dot"));
+}
+
+TEST(EditModes, ChoiceDecidesTheNoteValueButtonsInBothEditingModes) {
+    for (EditMode mode : {EditMode::Edit, EditMode::Write}) {
+        for (bool choice : {false, true}) {
+            EditModes modes;
+            modes.setSwitch(ToolSwitch::FreeNote, choice);
+            // Every mode change with an exercise open rewinds playback.
+            EXPECT_EQ(modes.selectMode(mode, true).transport, TransportCommand::Head);
+            const std::string what =
+                std::string(mode == EditMode::Edit ? "Edit" : "Write") + (choice ? " on" : " off");
+            EXPECT_EQ(visible(modes, "Dot"), choice) << what;
+            EXPECT_EQ(visible(modes, "Note"), choice) << what;
+            EXPECT_EQ(modes.switchLamp(ToolSwitch::Dot).visible, choice) << what;
+            EXPECT_TRUE(modes.switchLamp(ToolSwitch::FreeNote).visible) << what;
+        }
+    }
 }
 
 TEST(EditModes, ReverseFlipsTheNoteValueExceptTheWholeNote) {

@@ -275,7 +275,32 @@ TEST(ScoreEditing, KeyboardNoteBlocksOtherInput) {
     EXPECT_EQ(model.note(note)->tag, "U4");
     EXPECT_EQ(model.soundingPitch(note), 76); // step 20 on the treble staff: E5
 
-    EXPECT_FALSE(pressOnScore(model, 150, 100, false));
+    // Presses on the empty score, on the keyboard note and on the given note only beep.
+    const ScoreItem* placed = model.note(note);
+    const int givenIndex = model.givenNoteOfSlot(1, 0);
+    const ScoreItem* given = model.note(givenIndex);
+    struct Press {
+        const char* what;
+        int note;
+        double x;
+        double y;
+    };
+    const Press presses[] = {
+        {"empty score", 0, 150, 100},
+        {"keyboard note", note, placed->centreX() - 3, placed->centreY()},
+        {"given note", givenIndex, given->centreX() - 3, given->centreY()},
+    };
+    for (const Press& p : presses) {
+        for (bool shift : {false, true}) {
+            bool accepted = p.note == 0 ? pressOnScore(model, p.x, p.y, shift)
+                                        : pressOnNote(model, p.note, p.x, p.y, shift);
+            EXPECT_FALSE(accepted) << p.what;
+            EXPECT_FALSE(model.state().isDragging) << p.what;
+            EXPECT_EQ(model.state().keyboardNote, note) << p.what;
+            EXPECT_EQ(model.notes().count(), 2) << p.what;
+            EXPECT_EQ(model.note(note)->foreColor, kColourKeyboardNote) << p.what;
+        }
+    }
     EXPECT_TRUE(handleScoreKey(model, {ScoreKey::Home}).beep);
     EXPECT_FALSE(model.selectChordBox(model.chordBoxOfSlot(2)));
 
