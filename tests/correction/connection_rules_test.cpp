@@ -125,6 +125,12 @@ TEST(ConsecutiveFifths, FifthsAndTritonesMovingToFifths) {
               {"VI", {"A2", "C4", "A4", "E5"}},
               {"II", {"D3", "D4", "F4", "A5"}}},
              {pairEntry(3, 1, 4)}},
+            // The exception names the caption "II", not the family.
+            {"bass and alto from VI to IIf after V",
+             {{"V", {"G2", "G3", "B3", "D4"}},
+              {"VI", {"A2", "C4", "E4", "A4"}},
+              {"IIf", {"F3", "D4", "C5", "F5"}}},
+             {pairEntry(3, 1, 3)}},
         },
         FaultKind::ParallelFifthFaults, checkConsecutiveFifths);
 }
@@ -170,6 +176,10 @@ TEST(HiddenFifths, SopranoLeapInSimilarMotionOntoAFifth) {
             {"the same notes written V9so",
              {{"I", {"C3", "G3", "C4", "E4"}}, {"V9so", {"D3", "B3", "F4", "A4"}}},
              {pairEntry(2, 1, 4)}},
+            // -5 keeps its sign as a remainder, so a fourth below the bass is no fifth.
+            {"soprano landing a fourth below the bass",
+             {{"I", {"C4", "G3", "C4", "E3"}}, {"II", {"D4", "A3", "F4", "A3"}}},
+             {}},
         },
         FaultKind::HiddenFifthFaults, rule);
 }
