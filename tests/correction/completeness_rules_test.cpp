@@ -183,6 +183,10 @@ TEST(Completeness, DoubledRootOfV7BeforeVIMarksTheV7) {
     const ChordTable withoutRoot =
         makeTable({{"V7", {"G2", "F3", "B3", "D4"}}, {"VI", {"A2", "C4", "C4", "E4"}}});
     EXPECT_TRUE(runCompleteness(withoutRoot).faults[FaultKind::CompletenessFaults].empty());
+    // The rule names the caption "VI": the lowered $VI of the same family does not count.
+    const ChordTable loweredSixth =
+        makeTable({{"V7", {"G2", "G3", "B3", "F4"}}, {"$VI", {"Ab2", "C4", "C4", "Eb4"}}});
+    EXPECT_TRUE(runCompleteness(loweredSixth).faults[FaultKind::CompletenessFaults].empty());
 }
 
 TEST(Completeness, V7RootDoublingCountsAsAnEntryForTheWithdrawal) {
