@@ -147,15 +147,7 @@ Result<TextCatalogue> TextCatalogue::parse(std::string_view utf8Text) {
 }
 
 Result<TextCatalogue> TextCatalogue::load(const std::string& path) {
-    auto text = readCp932TextFile(path);
-    if (!text) {
-        return text.error();
-    }
-    auto catalogue = parse(*text);
-    if (!catalogue) {
-        return Error{path + ": " + catalogue.error().message, catalogue.error().code};
-    }
-    return catalogue;
+    return loadCp932Text<TextCatalogue>(path, &TextCatalogue::parse);
 }
 
 const std::string& TextCatalogue::text(int n) const {

@@ -19,6 +19,20 @@ Result<int> parseEntryCount(std::string_view field);
 // Reads a cp932 text file as UTF-8; a missing file is an error with code 53 (file not found).
 Result<std::string> readCp932TextFile(const std::string& path);
 
+// Reads a cp932 text file and parses its text, naming the file in a parse error.
+template <typename Parsed, typename Parse>
+Result<Parsed> loadCp932Text(const std::string& path, Parse parse) {
+    Result<std::string> text = readCp932TextFile(path);
+    if (!text) {
+        return text.error();
+    }
+    Result<Parsed> parsed = parse(*text);
+    if (!parsed) {
+        return Error{path + ": " + parsed.error().message, parsed.error().code};
+    }
+    return parsed;
+}
+
 // A numbered text catalogue ("Message1.mgt", "Hint.mgt"): texts 1..count, each the entry with its
 // four-character label dropped.
 class TextCatalogue {

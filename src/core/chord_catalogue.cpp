@@ -63,15 +63,7 @@ Result<ChordCatalogue> ChordCatalogue::parse(std::string_view utf8Text) {
 }
 
 Result<ChordCatalogue> ChordCatalogue::load(const std::string& path) {
-    auto text = readCp932TextFile(path);
-    if (!text) {
-        return text.error();
-    }
-    auto catalogue = parse(*text);
-    if (!catalogue) {
-        return Error{path + ": " + catalogue.error().message, catalogue.error().code};
-    }
-    return catalogue;
+    return loadCp932Text<ChordCatalogue>(path, &ChordCatalogue::parse);
 }
 
 Status ChordCatalogue::add(Chord chord) {

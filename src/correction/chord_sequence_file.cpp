@@ -6,6 +6,27 @@
 
 namespace velsora {
 
+namespace {
+
+// Hands every remaining sequence of a source to visit, stopping at the first error.
+template <typename Source, typename Visit> Status forEachSequence(Source& source, Visit visit) {
+    std::vector<int> codes;
+    while (true) {
+        Result<bool> more = source.next(codes);
+        if (!more) {
+            return more.error();
+        }
+        if (!*more) {
+            return success();
+        }
+        if (Status status = visit(codes); !status) {
+            return status;
+        }
+    }
+}
+
+} // namespace
+
 Result<std::string> CaptionTable::caption(int code) {
     if (auto found = m_captions.find(code); found != m_captions.end()) {
         return found->second;
@@ -29,7 +50,6 @@ Status writeChordSequenceFile(const std::string& path, ChordSequenceSource& sour
     }
     TextFileWriter& out = *created;
     CaptionTable captions(catalogue);
-    std::vector<int> codes;
 
     if (Status status = source.rewind(); !status) {
         return status;
@@ -37,19 +57,16 @@ Status writeChordSequenceFile(const std::string& path, ChordSequenceSource& sour
     out.unsignedNumber(source.count());
     out.endLine();
     std::uint64_t lines = 0;
-    while (true) {
-        Result<bool> more = source.next(codes);
-        if (!more) {
-            return more.error();
-        }
-        if (!*more) {
-            break;
-        }
+    Status numbers = forEachSequence(source, [&](const std::vector<int>& codes) {
         for (int code : codes) {
             out.number(code);
         }
         out.endLine();
         ++lines;
+        return success();
+    });
+    if (!numbers) {
+        return numbers;
     }
     if (lines != source.count()) {
         return Error{"the chord sequences changed while they were saved", 0};
@@ -59,14 +76,7 @@ Status writeChordSequenceFile(const std::string& path, ChordSequenceSource& sour
     if (Status status = source.rewind(); !status) {
         return status;
     }
-    while (true) {
-        Result<bool> more = source.next(codes);
-        if (!more) {
-            return more.error();
-        }
-        if (!*more) {
-            break;
-        }
+    Status quoted = forEachSequence(source, [&](const std::vector<int>& codes) -> Status {
         for (int code : codes) {
             Result<std::string> caption = captions.caption(code);
             if (!caption) {
@@ -75,6 +85,10 @@ Status writeChordSequenceFile(const std::string& path, ChordSequenceSource& sour
             out.quoted(*caption);
         }
         out.endLine();
+        return success();
+    });
+    if (!quoted) {
+        return quoted;
     }
     return out.commit();
 }
@@ -89,15 +103,9 @@ Result<ChordSequenceFile> ChordSequenceFile::open(const std::string& path, int c
         return status.error();
     }
     // One pass over every code, so that a damaged file stops the run before it starts.
-    std::vector<int> codes;
-    while (true) {
-        Result<bool> more = file.next(codes);
-        if (!more) {
-            return more.error();
-        }
-        if (!*more) {
-            break;
-        }
+    if (Status status = forEachSequence(file, [](const std::vector<int>&) { return success(); });
+        !status) {
+        return status.error();
     }
     if (Status status = file.rewind(); !status) {
         return status.error();
