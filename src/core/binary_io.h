@@ -19,6 +19,8 @@ public:
     std::int16_t readInt16();
     std::int32_t readInt32();
     float readSingle();
+    // A stored Boolean: any non-zero 16-bit value is true.
+    bool readBoolean() { return readInt16() != 0; }
     // A 16-bit unsigned byte count followed by that many cp932 bytes, returned as UTF-8.
     std::string readString();
     std::vector<std::uint8_t> readBytes(std::size_t count);
@@ -44,6 +46,8 @@ public:
     void writeInt16(std::int16_t value);
     void writeInt32(std::int32_t value);
     void writeSingle(float value);
+    // A stored Boolean is -1 for true and 0 for false.
+    void writeBoolean(bool value) { writeInt16(value ? -1 : 0); }
     void writeString(std::string_view utf8);
     void writeBytes(std::span<const std::uint8_t> bytes);
 

@@ -7,9 +7,6 @@
 namespace velsora {
 namespace {
 
-constexpr std::int16_t kTrue = -1;
-constexpr std::int16_t kFalse = 0;
-
 // Reserved strings are copied as the file's own bytes, so they survive even when they are not
 // valid cp932.
 std::string readRawString(ByteReader& reader) {
@@ -21,14 +18,6 @@ std::string readRawString(ByteReader& reader) {
 void writeRawString(ByteWriter& writer, const std::string& raw) {
     writer.writeInt16(static_cast<std::int16_t>(static_cast<std::uint16_t>(raw.size())));
     writer.writeBytes(std::span(reinterpret_cast<const std::uint8_t*>(raw.data()), raw.size()));
-}
-
-bool readBoolean(ByteReader& reader) {
-    return reader.readInt16() != 0;
-}
-
-void writeBoolean(ByteWriter& writer, bool value) {
-    writer.writeInt16(value ? kTrue : kFalse);
 }
 
 template <std::size_t N> void readFixed(ByteReader& reader, std::array<std::uint8_t, N>& out) {
@@ -56,24 +45,24 @@ Result<Settings> decodeSettings(std::span<const std::uint8_t> bytes) {
     Settings s;
     s.reserved1 = readRawString(reader);
     s.reserved2 = reader.readInt16();
-    s.showChordMember = readBoolean(reader);
+    s.showChordMember = reader.readBoolean();
     s.latestHomePageAddress = reader.readString();
-    s.hideChordBoxTip = readBoolean(reader);
+    s.hideChordBoxTip = reader.readBoolean();
     readFixed(reader, s.reserved6);
     s.keyNameStyle = reader.readInt16();
     readFixed(reader, s.reserved8);
     s.latestCorrectionMailAddress = reader.readString();
     s.reserved10 = reader.readInt16();
-    s.notePanelVisible = readBoolean(reader);
+    s.notePanelVisible = reader.readBoolean();
     s.reserved12 = readRawString(reader);
     s.browserStartPage = reader.readInt16();
     s.reserved14 = reader.readInt16();
-    s.statusBarVisible = readBoolean(reader);
+    s.statusBarVisible = reader.readBoolean();
     for (auto& field : s.reserved16to19) {
         field = readRawString(reader);
     }
     s.browserToolbarState = reader.readInt16();
-    s.toolbarVisible = readBoolean(reader);
+    s.toolbarVisible = reader.readBoolean();
     for (auto& field : s.reserved22to24) {
         field = readRawString(reader);
     }
@@ -101,24 +90,24 @@ Result<std::vector<std::uint8_t>> encodeSettings(const Settings& s) {
     ByteWriter writer;
     writeRawString(writer, s.reserved1);
     writer.writeInt16(s.reserved2);
-    writeBoolean(writer, s.showChordMember);
+    writer.writeBoolean(s.showChordMember);
     writer.writeString(s.latestHomePageAddress);
-    writeBoolean(writer, s.hideChordBoxTip);
+    writer.writeBoolean(s.hideChordBoxTip);
     writer.writeBytes(s.reserved6);
     writer.writeInt16(s.keyNameStyle);
     writer.writeBytes(s.reserved8);
     writer.writeString(s.latestCorrectionMailAddress);
     writer.writeInt16(s.reserved10);
-    writeBoolean(writer, s.notePanelVisible);
+    writer.writeBoolean(s.notePanelVisible);
     writeRawString(writer, s.reserved12);
     writer.writeInt16(s.browserStartPage);
     writer.writeInt16(s.reserved14);
-    writeBoolean(writer, s.statusBarVisible);
+    writer.writeBoolean(s.statusBarVisible);
     for (const auto& field : s.reserved16to19) {
         writeRawString(writer, field);
     }
     writer.writeInt16(s.browserToolbarState);
-    writeBoolean(writer, s.toolbarVisible);
+    writer.writeBoolean(s.toolbarVisible);
     for (const auto& field : s.reserved22to24) {
         writeRawString(writer, field);
     }

@@ -14,9 +14,6 @@ namespace velsora {
 
 namespace {
 
-constexpr std::int16_t kTrue = -1;
-constexpr std::int16_t kFalse = 0;
-
 // Reads fields and remembers whether the data ran out or held text that is not cp932, so each
 // failure gets its own error number.
 class FieldReader {
@@ -28,7 +25,7 @@ public:
     std::int16_t int16() { return m_reader.readInt16(); }
     std::int32_t int32() { return m_reader.readInt32(); }
     float single() { return m_reader.readSingle(); }
-    bool boolean() { return m_reader.readInt16() != 0; }
+    bool boolean() { return m_reader.readBoolean(); }
 
     std::string string() {
         auto length = static_cast<std::uint16_t>(m_reader.readInt16());
@@ -60,10 +57,6 @@ private:
     std::size_t m_badTextAt = 0;
 };
 
-void writeBoolean(ByteWriter& out, bool value) {
-    out.writeInt16(value ? kTrue : kFalse);
-}
-
 void writeHeader(ByteWriter& out, const ExerciseHeader& h) {
     out.writeInt16(h.barCount);
     out.writeInt16(h.validChordCount);
@@ -73,9 +66,9 @@ void writeHeader(ByteWriter& out, const ExerciseHeader& h) {
     out.writeInt16(h.halfCadence);
     out.writeInt16(h.saveCount);
     out.writeInt16(h.requiredChordCount);
-    writeBoolean(out, h.isBassExercise);
-    writeBoolean(out, h.isPractice);
-    writeBoolean(out, h.isMinor);
+    out.writeBoolean(h.isBassExercise);
+    out.writeBoolean(h.isPractice);
+    out.writeBoolean(h.isMinor);
     out.writeInt16(h.keySignature);
     out.writeString(h.correctionMailAddress);
     out.writeString(h.homePageAddress);
@@ -112,7 +105,7 @@ void writeRecord(ByteWriter& out, const NoteRecord& r) {
     out.writeInt16(r.stdNoteNum);
     out.writeString(r.tag);
     out.writeSingle(r.top);
-    writeBoolean(out, r.visible);
+    out.writeBoolean(r.visible);
     out.writeSingle(r.width);
 }
 
