@@ -189,12 +189,7 @@ TEST_F(CorrectionWindowTest, FaultyAnswerPaintsExactlyItsNotesAndBeeps) {
 TEST_F(CorrectionWindowTest, PreparationErrorNamesItsNumberAndLeavesTheWindowClosed) {
     // A half note in the last beat of the bar runs over the bar line.
     testing::writeAnswer(model, {{"0001", {48, 60, 64, 67}}}, 1, 4);
-    PlaceNoteRequest req;
-    req.pitch = 72;
-    req.slot = 4;
-    req.glyph = "h";
-    req.tag = "U2";
-    const int longNote = model.placeNote(req);
+    const int longNote = testing::writeHalfNote(model, 72, 4);
     controller->correct();
 
     ASSERT_EQ(presenter.shown.size(), 1u);

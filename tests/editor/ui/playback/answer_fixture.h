@@ -57,6 +57,17 @@ inline void writeAnswer(ScoreModel& model, const std::vector<AnswerChord>& chord
     }
 }
 
+// Writes a half note of the student's at a treble pitch in the given slot; in the last beat of a
+// 4/4 bar it runs over the bar line.
+inline int writeHalfNote(ScoreModel& model, int pitch, int slot) {
+    PlaceNoteRequest req;
+    req.pitch = pitch;
+    req.slot = slot;
+    req.glyph = "h";
+    req.tag = "U2";
+    return model.placeNote(req);
+}
+
 // A clean answer of count chords (at least four) in C major: I IV V I, then IV V I and V I.
 inline std::vector<AnswerChord> cleanAnswer(int count) {
     const AnswerChord tonicHigh{"0001", {48, 55, 64, 72}};

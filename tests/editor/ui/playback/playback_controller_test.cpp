@@ -222,12 +222,7 @@ TEST_F(PlaybackControllerTest, RefusalsAreShownAndNothingPlays) {
 
 TEST_F(PlaybackControllerTest, BarOverrunPaintsTheNoteBeforeTheMessage) {
     testing::writeAnswer(model, {{"0001", {48, 55, 64, 72}}}, 1, 4);
-    PlaceNoteRequest req;
-    req.pitch = 76;
-    req.slot = 4;
-    req.glyph = "h";
-    req.tag = "U2";
-    const int overrun = model.placeNote(req);
+    const int overrun = testing::writeHalfNote(model, 76, 4);
     enterPiano();
     controller->playPause();
     ASSERT_EQ(presenter.shown.size(), 1u);
