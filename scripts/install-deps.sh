@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git ccache
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-svg-dev libqt6svg6-dev
   qt6-l10n-tools qt6-tools-dev
   librtmidi-dev libfluidsynth-dev timgm6mb-soundfont
