@@ -127,7 +127,10 @@ int checkConsecutiveFifths(const ChordStep& step, FaultLists& faults) {
 int checkHiddenOctavesAndFifths(const ChordStep& step, const ExerciseKey& key, FaultLists& faults) {
     const int soprano = step.motion(Soprano);
     const int bass = step.motion(Bass);
-    if (std::abs(soprano) < 3 || bass == 0 || std::abs(soprano) >= std::abs(soprano + bass)) {
+    // Only similar motion hides an octave or fifth; outer voices moving apart never do, however
+    // far the bass leaps (in similar motion |soprano| < |soprano + bass| always holds).
+    const bool similar = (soprano > 0 && bass > 0) || (soprano < 0 && bass < 0);
+    if (std::abs(soprano) < 3 || !similar) {
         return 0;
     }
     const int top = currentPitch(step, Soprano);

@@ -157,6 +157,13 @@ TEST(HiddenOctaves, SopranoLeapInSimilarMotionOntoAnOctave) {
             {"soprano landing an octave below the bass",
              {{"I", {"C4", "G3", "C4", "A2"}}, {"II", {"D4", "A3", "F4", "D3"}}},
              {pairEntry(2, 1, 4)}},
+            // The soprano's step is smaller than the sum of both motions, yet the voices part.
+            {"soprano falls while the bass leaps up an octave",
+             {{"I", {"C3", "G3", "C4", "E5"}}, {"I", {"C4", "E4", "G4", "C5"}}},
+             {}},
+            {"soprano rises while the bass leaps down an octave",
+             {{"I", {"C4", "G4", "C5", "G5"}}, {"I", {"C3", "G3", "E4", "C6"}}},
+             {}},
         },
         FaultKind::HiddenOctaveFaults, rule);
 }
@@ -179,6 +186,9 @@ TEST(HiddenFifths, SopranoLeapInSimilarMotionOntoAFifth) {
             // -5 keeps its sign as a remainder, so a fourth below the bass is no fifth.
             {"soprano landing a fourth below the bass",
              {{"I", {"C4", "G3", "C4", "E3"}}, {"II", {"D4", "A3", "F4", "A3"}}},
+             {}},
+            {"soprano falls a fourth while the bass leaps up a ninth",
+             {{"I", {"C3", "G3", "C4", "D5"}}, {"II", {"D4", "F4", "F4", "A4"}}},
              {}},
         },
         FaultKind::HiddenFifthFaults, rule);
