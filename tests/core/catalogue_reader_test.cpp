@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app_folder.h"
+#include "support/temp_folder.h"
 
 namespace velsora {
 namespace {
@@ -71,9 +72,8 @@ TEST(TextCatalogue, RejectsBadCountsAndShortFiles) {
 }
 
 TEST(TextCatalogue, LoadsCp932FilesAndReportsAMissingOne) {
-    const auto folder = std::filesystem::temp_directory_path() / "velsora_catalogue_test";
-    std::filesystem::create_directories(folder);
-    const auto path = (folder / "Hint.mgt").string();
+    const testing::TempFolder folder;
+    const auto path = folder.file("Hint.mgt");
     {
         std::ofstream out(path, std::ios::binary);
         // "和声" in cp932.
@@ -83,10 +83,9 @@ TEST(TextCatalogue, LoadsCp932FilesAndReportsAMissingOne) {
     ASSERT_TRUE(catalogue.ok()) << catalogue.error().message;
     EXPECT_EQ(catalogue->text(1), "和声");
 
-    auto missing = TextCatalogue::load((folder / "absent.mgt").string());
+    auto missing = TextCatalogue::load(folder.file("absent.mgt"));
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error().code, 53);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(TextCatalogue, InstalledCataloguesLoad) {

@@ -6,25 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "core/binary_io.h"
+#include "support/temp_folder.h"
 
 namespace velsora {
 namespace {
 
 namespace fs = std::filesystem;
 
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public testing::TempFolderTest {
 protected:
-    void SetUp() override {
-        m_folder = fs::temp_directory_path() /
-                   ("velsora_settings_" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-    std::string path() const { return (m_folder / settingsFileName()).string(); }
-
-    fs::path m_folder;
+    std::string path() const { return file(settingsFileName()); }
 };
 
 // A record as an older installation may have written it, with every reserved field in use.

@@ -8,26 +8,17 @@
 
 #include "core/app_folder.h"
 #include "core/settings.h"
+#include "support/temp_folder.h"
 
 namespace velsora {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder : public ::testing::Test {
+class StartupFolder : public testing::TempFolderTest {
 protected:
-    void SetUp() override {
-        m_folder = fs::temp_directory_path() /
-                   ("velsora_startup_" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-    void touch(const std::string& name) { std::ofstream(m_folder / name) << "x"; }
-    std::string folder() const { return m_folder.string() + "/"; }
-
-    fs::path m_folder;
+    void touch(const std::string& name) { std::ofstream(file(name)) << "x"; }
+    std::string dir() const { return folder.withSlash(); }
 };
 
 TEST(StartupSampleName, MatchesStStarHmCaseSensitively) {
@@ -57,17 +48,17 @@ TEST(PickStartupSample, IndexIsTheIntegerPartOfRandomTimesCount) {
     EXPECT_EQ(pickStartupSample({}, 0.5), std::nullopt);
 }
 
-TEST_F(TempFolder, ChoosesOnlyAmongStartupSamples) {
-    EXPECT_EQ(chooseStartupSample(folder(), [] { return 0.5; }), std::nullopt);
+TEST_F(StartupFolder, ChoosesOnlyAmongStartupSamples) {
+    EXPECT_EQ(chooseStartupSample(dir(), [] { return 0.5; }), std::nullopt);
     touch("st02.hm");
     touch("st01.hm");
     touch("ST03.hm");
     touch("answer.hm");
-    fs::create_directory(m_folder / "st04.hm");
-    EXPECT_EQ(listStartupSamples(folder()), (std::vector<std::string>{"st01.hm", "st02.hm"}));
-    EXPECT_EQ(chooseStartupSample(folder(), [] { return 0.1; }), folder() + "st01.hm");
-    EXPECT_EQ(chooseStartupSample(folder(), [] { return 0.9; }), folder() + "st02.hm");
-    EXPECT_TRUE(listStartupSamples(folder() + "missing/").empty());
+    fs::create_directory(folder.path() / "st04.hm");
+    EXPECT_EQ(listStartupSamples(dir()), (std::vector<std::string>{"st01.hm", "st02.hm"}));
+    EXPECT_EQ(chooseStartupSample(dir(), [] { return 0.1; }), dir() + "st01.hm");
+    EXPECT_EQ(chooseStartupSample(dir(), [] { return 0.9; }), dir() + "st02.hm");
+    EXPECT_TRUE(listStartupSamples(dir() + "missing/").empty());
 }
 
 TEST(ClockSeededRandom, StaysInTheUnitInterval) {
@@ -97,16 +88,16 @@ TEST(AppFolder, IsTheFolderOfTheRunningExecutable) {
     EXPECT_TRUE(fs::exists(folder + "Chord2.crd"));
 }
 
-TEST_F(TempFolder, WritableApplicationFolderHoldsTheSettings) {
-    EXPECT_EQ(writableFolder(folder()), folder());
-    EXPECT_EQ(writableFolder(m_folder.string()), folder());
-    EXPECT_EQ(settingsPath(folder()), folder() + settingsFileName());
+TEST_F(StartupFolder, WritableApplicationFolderHoldsTheSettings) {
+    EXPECT_EQ(writableFolder(dir()), dir());
+    EXPECT_EQ(writableFolder(folder.path().string()), dir());
+    EXPECT_EQ(settingsPath(dir()), dir() + settingsFileName());
 }
 
-TEST_F(TempFolder, UnwritableApplicationFolderFallsBackToTheUserConfigFolder) {
+TEST_F(StartupFolder, UnwritableApplicationFolderFallsBackToTheUserConfigFolder) {
     // A folder that does not exist cannot be written even with administrator rights.
-    const std::string appDir = folder() + "missing/";
-    const fs::path configHome = m_folder / "config";
+    const std::string appDir = dir() + "missing/";
+    const fs::path configHome = folder.path() / "config";
     const char* saved = std::getenv("XDG_CONFIG_HOME");
     const std::string savedValue = saved != nullptr ? saved : "";
     ::setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);

@@ -72,10 +72,9 @@ std::vector<std::string> surfaceBoxCaptions(const ScoreModel& model) {
     return captions;
 }
 
-class AnswerBrowserTest : public GeneratorFolderTest {
+class AnswerBrowserTest : public TempFolderTest {
 protected:
     void SetUp() override {
-        GeneratorFolderTest::SetUp();
         openExercise(model, {{48, "Q", "L4"}, {43, "Q", "L4"}, {48, "Q", "L4"}}, 3);
         std::ofstream(file("t010001.asn"), std::ios::binary)
             << "2\r\n3\r\n"
@@ -162,7 +161,7 @@ TEST_F(AnswerBrowserTest, MalformedAnswerFilesEndWithoutHarm) {
     }
 }
 
-class AnswerBrowserDisplay : public GeneratorFolderTest {};
+class AnswerBrowserDisplay : public TempFolderTest {};
 
 TEST_F(AnswerBrowserDisplay, WholeNotesStayWholeNotes) {
     ScoreModel model;

@@ -121,7 +121,7 @@ TEST(ChordSequenceSearch, ListsSequencesInCandidateOrderWithTheFirstChordSlowest
     }
 }
 
-class ChordSequenceFileTest : public GeneratorFolderTest {};
+class ChordSequenceFileTest : public TempFolderTest {};
 
 TEST_F(ChordSequenceFileTest, TwoSequencesOfThreeChordsMakeSixLines) {
     GeneratorObserver quiet;

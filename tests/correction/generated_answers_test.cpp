@@ -78,7 +78,7 @@ bool innerVoicesBothOnTheRoot(const ResultAnswers& answers, int k, const Generat
     return false;
 }
 
-class GeneratedAnswersTest : public GeneratorFolderTest {};
+class GeneratedAnswersTest : public TempFolderTest {};
 
 TEST_F(GeneratedAnswersTest, SampleAnswersPassTheCorrection) {
     int checked = 0;
@@ -87,7 +87,7 @@ TEST_F(GeneratedAnswersTest, SampleAnswersPassTheCorrection) {
         openSample(exercise, sample);
         Result<GeneratorExercise> input = generatorExerciseFromScore(exercise, shippedCatalogue());
         ASSERT_TRUE(input.ok()) << sample << ": " << input.error().message;
-        const VoicingRunResult run = generateInto(*input, GeneratorMode::Fast, dir);
+        const VoicingRunResult run = generateInto(*input, GeneratorMode::Fast, folder.path());
         for (const std::string& file : run.files) {
             const AnswerFileContent content = readAnswerFile(file);
             ASSERT_TRUE(content.complete) << file;
@@ -118,7 +118,7 @@ TEST_F(GeneratedAnswersTest, AnswerFileOfASampleIsShownOnSurfaceOne) {
     Result<GeneratorExercise> input = generatorExerciseFromScore(model, shippedCatalogue());
     ASSERT_TRUE(input.ok());
     EXPECT_EQ(input->givenPitches, (std::vector<int>{48, 53, 55, 48, 45, 50, 43, 48}));
-    const VoicingRunResult run = generateInto(*input, GeneratorMode::Fast, dir);
+    const VoicingRunResult run = generateInto(*input, GeneratorMode::Fast, folder.path());
     ASSERT_EQ(run.files.size(), 1u);
     EXPECT_EQ(std::filesystem::path(run.files[0]).filename(), "st010001.asn");
 

@@ -32,7 +32,7 @@ struct ModeCase {
     ExerciseOptions options;
 };
 
-class GeneratorModesTest : public GeneratorFolderTest {};
+class GeneratorModesTest : public TempFolderTest {};
 
 TEST_F(GeneratorModesTest, FastAndLiteralModesWriteTheSameFiles) {
     const ModeCase cases[] = {
@@ -56,8 +56,8 @@ TEST_F(GeneratorModesTest, FastAndLiteralModesWriteTheSameFiles) {
     int withAnswers = 0;
     for (const ModeCase& c : cases) {
         const GeneratorExercise exercise = exerciseOf(c.given, c.options);
-        const fs::path fast = dir / "fast";
-        const fs::path literal = dir / "literal";
+        const fs::path fast = folder.path() / "fast";
+        const fs::path literal = folder.path() / "literal";
         fs::remove_all(fast);
         fs::remove_all(literal);
         fs::create_directories(fast);
@@ -75,7 +75,7 @@ TEST_F(GeneratorModesTest, FastAndLiteralModesWriteTheSameFiles) {
     EXPECT_GE(withAnswers, 8);
 }
 
-class VoicingRunTest : public GeneratorFolderTest {
+class VoicingRunTest : public TempFolderTest {
 protected:
     // Writes the chord-sequence file of the exercise into the test folder.
     std::string chordFile(const GeneratorExercise& exercise) {
@@ -149,9 +149,9 @@ TEST_F(VoicingRunTest, SopranoExerciseAnswersBeginWithTheGivenSoprano) {
 TEST_F(VoicingRunTest, SequencesWithoutAnswersWriteNoFileAndAreNotCounted) {
     const GeneratorExercise exercise = exerciseOf({"C3", "F3", "G3", "C3"});
     const std::string chords = chordFile(exercise);
-    fs::create_directories(dir / "answers");
+    fs::create_directories(folder.path() / "answers");
     VoicingRunOptions options;
-    options.answerFolder = (dir / "answers").string();
+    options.answerFolder = (folder.path() / "answers").string();
     RecordingObserver observer;
     Result<VoicingRunResult> run = runVoicingSearchOnFile(exercise, chords, options, observer);
     ASSERT_TRUE(run.ok());
@@ -161,9 +161,10 @@ TEST_F(VoicingRunTest, SequencesWithoutAnswersWriteNoFileAndAreNotCounted) {
     ASSERT_LT(withAnswers, run->answersPerSequence.size());
     ASSERT_EQ(run->files.size(), withAnswers);
     for (std::size_t f = 0; f < run->files.size(); ++f) {
-        EXPECT_EQ(fs::path(run->files[f]), dir / "answers" / answerFileName("t01", int(f) + 1));
+        EXPECT_EQ(fs::path(run->files[f]),
+                  folder.path() / "answers" / answerFileName("t01", int(f) + 1));
     }
-    EXPECT_EQ(filesIn(dir / "answers").size(), withAnswers);
+    EXPECT_EQ(filesIn(folder.path() / "answers").size(), withAnswers);
 }
 
 TEST_F(VoicingRunTest, AskingAboutTheRemainingSequences) {
@@ -207,7 +208,7 @@ TEST_F(VoicingRunTest, CancelEndsTheRunWithoutTheFinalMessage) {
         EXPECT_EQ(run->end, VoicingRunEnd::Cancelled);
         EXPECT_TRUE(run->files.empty());
         EXPECT_TRUE(observer.messages.empty());
-        EXPECT_EQ(filesIn(dir), std::vector<std::string>{"t01.asc"});
+        EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"t01.asc"});
     }
 }
 
@@ -222,7 +223,7 @@ TEST_F(VoicingRunTest, CountOnlyWritesNothing) {
     EXPECT_EQ(run->answersPerSequence.size(), 2u);
     EXPECT_GT(run->answersPerSequence[0], 0u);
     EXPECT_TRUE(run->files.empty());
-    EXPECT_EQ(filesIn(dir), std::vector<std::string>{"t01.asc"});
+    EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"t01.asc"});
 }
 
 TEST_F(VoicingRunTest, UnusableChordSequenceFilesStopTheRunBeforeAnyFile) {
@@ -235,7 +236,7 @@ TEST_F(VoicingRunTest, UnusableChordSequenceFilesStopTheRunBeforeAnyFile) {
         std::ofstream(file("bad.asc"), std::ios::binary | std::ios::trunc) << text;
         GeneratorObserver quiet;
         EXPECT_FALSE(runVoicingSearchOnFile(exercise, file("bad.asc"), {}, quiet).ok()) << name;
-        EXPECT_EQ(filesIn(dir), std::vector<std::string>{"bad.asc"}) << name;
+        EXPECT_EQ(filesIn(folder.path()), std::vector<std::string>{"bad.asc"}) << name;
     }
 }
 

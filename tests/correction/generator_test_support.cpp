@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "correction/progression_rules.h"
 #include "rules_test_support.h"
@@ -45,19 +44,6 @@ std::vector<std::string> fileLines(const std::filesystem::path& path) {
         start = end + 2;
     }
     return lines;
-}
-
-void GeneratorFolderTest::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() /
-          ("velsora-generator-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" +
-           info->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-}
-
-void GeneratorFolderTest::TearDown() {
-    std::filesystem::remove_all(dir);
 }
 
 VoicingRunResult generateInto(const GeneratorExercise& exercise, GeneratorMode mode,

@@ -11,6 +11,7 @@
 #include "correction/generator.h"
 #include "correction/generator_exercise.h"
 #include "correction/generator_observer.h"
+#include "support/temp_folder.h"
 
 namespace velsora::testing {
 
@@ -51,16 +52,6 @@ struct RecordingObserver : GeneratorObserver {
         return continueAnswer;
     }
     void message(std::string_view text) override { messages.emplace_back(text); }
-};
-
-// A fresh folder per test, removed afterwards.
-class GeneratorFolderTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-    std::string file(const std::string& name) const { return (dir / name).string(); }
-
-    std::filesystem::path dir;
 };
 
 // Runs both runs in one mode into `folder`: the chord-sequence file "<id>.asc" and the answer

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +12,8 @@
 #include "document/ui/file_chooser.h"
 #include "shell/app_state.h"
 #include "shell/ui/shell_services.h"
+#include "support/sample_exercise.h"
+#include "support/temp_folder.h"
 
 namespace velsora::testing {
 
@@ -52,18 +53,19 @@ public:
 class TempAppFolder {
 public:
     TempAppFolder();
-    ~TempAppFolder();
     // The folder with a trailing '/'.
-    std::string path() const { return m_path.string() + "/"; }
-    std::string file(const std::string& name) const { return (m_path / name).string(); }
+    std::string path() const { return m_folder.withSlash(); }
+    std::string file(const std::string& name) const { return m_folder.file(name); }
     void remove(const std::string& name) const;
 
 private:
-    std::filesystem::path m_path;
+    TempFolder m_folder;
 };
 
-// A soprano exercise of two bars of 4/4 in G major with one given note and one chord box.
-ExerciseFileContent exercise(const std::string& exerciseId);
+// The soprano sample exercise, the kind the windows open in these tests.
+inline ExerciseFileContent exercise(const std::string& exerciseId) {
+    return sampleExercise(GivenVoice::Soprano, exerciseId);
+}
 void writeExercise(const std::string& path, const ExerciseFileContent& content);
 
 // Everything an Application needs, with the outside world replaced.

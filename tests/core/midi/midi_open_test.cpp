@@ -9,13 +9,13 @@
 #include "core/midi/midi_port.h"
 #include "core/midi/synth_error.h"
 #include "core/midi/synth_midi_output.h"
-#include "temp_dir.h"
-#include "wav_reader.h"
+#include "support/temp_folder.h"
+#include "support/wav_reader.h"
 
 namespace velsora {
 namespace {
 
-class MidiOpenTest : public test::TempDirTest {
+class MidiOpenTest : public testing::TempFolderTest {
 protected:
     MidiOpenOptions options() const {
         MidiOpenOptions result;
@@ -39,7 +39,7 @@ TEST_F(MidiOpenTest, WavPathSelectsTheSynthesizerFileSink) {
     clock->set(0.5);
     EXPECT_EQ(port.noteOn(60, 0), std::nullopt);
     EXPECT_EQ(port.close(), std::nullopt);
-    const test::WavData wav = test::readWav(file("play.wav"));
+    const testing::WavData wav = testing::readWav(file("play.wav"));
     ASSERT_EQ(wav.error, "");
     EXPECT_GT(wav.rms(0.0, 0.5), 0.005);
 }

@@ -10,8 +10,8 @@
 #include "core/midi/midi_port.h"
 #include "core/midi/synth_error.h"
 #include "core/midi/wav_synth_output.h"
-#include "temp_dir.h"
-#include "wav_reader.h"
+#include "support/temp_folder.h"
+#include "support/wav_reader.h"
 
 namespace velsora {
 namespace {
@@ -22,7 +22,7 @@ constexpr double kAudibleRms = 0.005;
 // At most one step of the 16-bit output.
 constexpr double kSilentPeak = 1.0 / 32768.0;
 
-class WavSynthOutputTest : public test::TempDirTest {
+class WavSynthOutputTest : public testing::TempFolderTest {
 protected:
     std::unique_ptr<WavSynthOutput> open(const std::string& name, double tailSeconds = 1.5) {
         WavSinkOptions options;
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(WavSynthOutputTest, NoteSoundsUntilItsReleaseAndSilenceFollows) {
-    const test::WavData wav = test::readWav(renderOneNote("one.wav"));
+    const testing::WavData wav = testing::readWav(renderOneNote("one.wav"));
     ASSERT_EQ(wav.error, "");
     EXPECT_EQ(wav.channels, 2);
     EXPECT_EQ(wav.sampleRate, 44100);
@@ -104,7 +104,7 @@ TEST_F(WavSynthOutputTest, EachMessageSoundsAtTheClocksTime) {
     }
     ASSERT_EQ(output->close(), 0);
 
-    const test::WavData wav = test::readWav(file("timed.wav"));
+    const testing::WavData wav = testing::readWav(file("timed.wav"));
     ASSERT_EQ(wav.error, "");
     EXPECT_DOUBLE_EQ(wav.seconds(), 2.4 + 1.0);
     EXPECT_EQ(wav.peak(0.0, 0.999), 0.0);
@@ -139,7 +139,7 @@ TEST_F(WavSynthOutputTest, LongSilenceIsShortened) {
     output->sendShortMessage(shortMessage(67, 0));
     ASSERT_EQ(output->close(), 0);
 
-    const test::WavData wav = test::readWav(file("gap.wav"));
+    const testing::WavData wav = testing::readWav(file("gap.wav"));
     ASSERT_EQ(wav.error, "");
     EXPECT_LT(secondNoteAt, 5.0);
     EXPECT_DOUBLE_EQ(wav.seconds(), secondNoteAt + 0.3 + 1.0);
@@ -167,7 +167,7 @@ TEST_F(WavSynthOutputTest, AllNotesOffSilencesHeldNotes) {
     EXPECT_TRUE(port.allNotesOff().empty());
     EXPECT_EQ(port.close(), std::nullopt);
 
-    const test::WavData wav = test::readWav(file("stop.wav"));
+    const testing::WavData wav = testing::readWav(file("stop.wav"));
     ASSERT_EQ(wav.error, "");
     EXPECT_GT(wav.rms(0.0, 0.5), kAudibleRms);
     EXPECT_LE(wav.peak(1.5, 2.0), kSilentPeak);
@@ -179,7 +179,7 @@ TEST_F(WavSynthOutputTest, ClosedOutputIgnoresMessages) {
     ASSERT_EQ(output->close(), 0);
     EXPECT_EQ(output->sendShortMessage(shortMessage(60, 100)), 0);
     EXPECT_EQ(output->close(), 0);
-    EXPECT_EQ(test::readWav(file("closed.wav")).frames(), 0u);
+    EXPECT_EQ(testing::readWav(file("closed.wav")).frames(), 0u);
 }
 
 TEST_F(WavSynthOutputTest, MalformedMessageIsRejected) {

@@ -7,7 +7,8 @@
 #include "core/midi/midi_open.h"
 #include "editor/ui/playback/playback_controller.h"
 #include "feedback_test_support.h"
-#include "wav_reader.h"
+#include "support/temp_folder.h"
+#include "support/wav_reader.h"
 
 namespace velsora {
 namespace {
@@ -18,12 +19,11 @@ constexpr double kAudibleRms = 0.005;
 // The built-in synthesizer renders a played answer into a WAV file whose time follows the play
 // timer's ticks.
 TEST(PlaybackSound, TheBuiltInSynthesizerRendersThePlayedAnswer) {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / "velsora-playback-sound.wav";
-    std::filesystem::remove(path);
+    const testing::TempFolder folder;
+    const std::string path = folder.file("played.wav");
     auto clock = std::make_shared<ManualMidiClock>();
     MidiOpenOptions options;
-    options.wavPath = path.string();
+    options.wavPath = path;
     options.wavClock = clock;
     MidiOpenResult opened = openMidiOutput(options);
     if (!opened.output) {
@@ -60,7 +60,7 @@ TEST(PlaybackSound, TheBuiltInSynthesizerRendersThePlayedAnswer) {
     EXPECT_FALSE(port.close().has_value());
     EXPECT_TRUE(presenter.shown.empty());
 
-    const test::WavData wav = test::readWav(path.string());
+    const testing::WavData wav = testing::readWav(path);
     ASSERT_EQ(wav.error, "");
     // The first chord strikes at the eighth tick; the last is released at the fortieth.
     const double first = 8 * tickSeconds;

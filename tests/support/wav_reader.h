@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace velsora::test {
+namespace velsora::testing {
 
 // A 16-bit PCM WAV file as the tests inspect it.
 struct WavData {
@@ -22,4 +22,4 @@ struct WavData {
 
 WavData readWav(const std::string& path);
 
-} // namespace velsora::test
+} // namespace velsora::testing

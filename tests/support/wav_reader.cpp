@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace velsora::test {
+namespace velsora::testing {
 
 namespace {
 
@@ -71,4 +71,4 @@ double WavData::peak(double from, double to) const {
     return result;
 }
 
-} // namespace velsora::test
+} // namespace velsora::testing
