@@ -15,6 +15,7 @@
 #include "core/chord_catalogue.h"
 #include "correction/generator.h"
 #include "correction/private_temp_folder.h"
+#include "support/generator_modes.h"
 
 namespace {
 
@@ -97,6 +98,8 @@ GeneratorExercise exerciseOf(const BenchExercise& bench) {
     return exercise;
 }
 
+using testing::GeneratorMode;
+
 GeneratorMode modeOf(const benchmark::State& state) {
     return state.range(1) == 0 ? GeneratorMode::Fast : GeneratorMode::Literal;
 }
@@ -124,12 +127,12 @@ void BM_ChordRun(benchmark::State& state) {
     startMemory();
     std::uint64_t sequences = 0;
     for (auto _ : state) {
-        Result<ChordRun> run = ChordRun::run(exercise, modeOf(state), quiet);
-        if (!run.ok() || !run->save(chords).ok()) {
+        Result<std::uint64_t> run = testing::writeChordRun(exercise, modeOf(state), chords, quiet);
+        if (!run.ok()) {
             state.SkipWithError("the chord run failed");
             return;
         }
-        sequences = run->sequenceCount();
+        sequences = *run;
     }
     state.SetLabel(bench.name);
     state.counters["written_MiB"] =
@@ -151,7 +154,7 @@ void BM_VoicingRun(benchmark::State& state) {
     PrivateTempFolder folder = PrivateTempFolder::create().value();
     const std::string chords = folder.file("bench.asc");
     {
-        Result<ChordRun> run = ChordRun::run(exercise, GeneratorMode::Fast, quiet);
+        Result<ChordRun> run = ChordRun::run(exercise, quiet);
         if (!run.ok() || !run->save(chords).ok()) {
             state.SkipWithError("the chord run failed");
             return;
@@ -160,7 +163,6 @@ void BM_VoicingRun(benchmark::State& state) {
     const std::string answers = folder.file("answers");
     std::filesystem::create_directories(answers);
     VoicingRunOptions options;
-    options.mode = modeOf(state);
     options.answerFolder = answers;
     options.countOnly = countOnly;
 
@@ -170,7 +172,8 @@ void BM_VoicingRun(benchmark::State& state) {
     std::uint64_t total = 0;
     std::uintmax_t bytes = 0;
     for (auto _ : state) {
-        Result<VoicingRunResult> run = runVoicingSearchOnFile(exercise, chords, options, quiet);
+        Result<VoicingRunResult> run =
+            testing::runVoicingsOnFile(exercise, modeOf(state), chords, options, quiet);
         if (!run.ok()) {
             state.SkipWithError(run.error().message.c_str());
             return;

@@ -102,8 +102,7 @@ void runGenerate(const GenerateOptions& options) {
     }
 
     QuietObserver observer;
-    ChordRun chords =
-        valueOrFail(ChordRun::run(exercise, GeneratorMode::Fast, observer), "chord run failed");
+    ChordRun chords = valueOrFail(ChordRun::run(exercise, observer), "chord run failed");
     std::vector<std::string> files;
     if (writing) {
         const std::string chordPath =

@@ -58,18 +58,6 @@ Status checkSequences(ChordSequenceSource& sequences, int chordCount,
     return sequences.rewind();
 }
 
-Result<std::unique_ptr<SequenceSolver>> makeSolver(const GeneratorExercise& exercise,
-                                                   GeneratorMode mode) {
-    if (mode == GeneratorMode::Fast) {
-        return std::unique_ptr<SequenceSolver>(std::make_unique<AnswerSearch>(exercise));
-    }
-    Result<std::unique_ptr<LiteralAnswerSolver>> literal = LiteralAnswerSolver::create(exercise);
-    if (!literal) {
-        return literal.error();
-    }
-    return std::unique_ptr<SequenceSolver>(std::move(*literal));
-}
-
 } // namespace
 
 std::string chordSequenceFileName(const std::string& exerciseId) {
@@ -82,36 +70,24 @@ std::string answerFileName(const std::string& exerciseId, int counter) {
     return safeFileStem(exerciseId) + digits + ".asn";
 }
 
-Result<ChordRun> ChordRun::run(const GeneratorExercise& exercise, GeneratorMode mode,
-                               GeneratorObserver& observer) {
+Result<ChordRun> ChordRun::run(const GeneratorExercise& exercise, GeneratorObserver& observer) {
     ChordRun run;
     run.m_catalogue = exercise.context.catalogue;
-    if (mode == GeneratorMode::Fast) {
-        Result<ChordSequenceSearch> search = ChordSequenceSearch::run(exercise, observer);
-        if (!search) {
-            return search.error();
-        }
-        run.m_search = std::make_unique<ChordSequenceSearch>(std::move(*search));
-        run.m_searchSequences = std::make_unique<SearchSequences>(*run.m_search);
-    } else {
-        Result<LiteralChordRun> literal = LiteralChordRun::run(exercise, observer);
-        if (!literal) {
-            return literal.error();
-        }
-        run.m_literal = std::make_unique<LiteralChordRun>(std::move(*literal));
+    Result<ChordSequenceSearch> search = ChordSequenceSearch::run(exercise, observer);
+    if (!search) {
+        return search.error();
     }
+    run.m_search = std::make_unique<ChordSequenceSearch>(std::move(*search));
+    run.m_searchSequences = std::make_unique<SearchSequences>(*run.m_search);
     return run;
 }
 
 std::uint64_t ChordRun::sequenceCount() const {
-    return m_search ? m_search->sequenceCount() : m_literal->sequenceCount();
+    return m_search->sequenceCount();
 }
 
 ChordSequenceSource& ChordRun::sequences() {
-    if (m_searchSequences) {
-        return *m_searchSequences;
-    }
-    return m_literal->sequences();
+    return *m_searchSequences;
 }
 
 Status ChordRun::save(const std::string& path) {
@@ -122,6 +98,14 @@ Result<VoicingRunResult> runVoicingSearch(const GeneratorExercise& exercise,
                                           ChordSequenceSource& sequences,
                                           const VoicingRunOptions& options,
                                           GeneratorObserver& observer) {
+    AnswerSearch solver(exercise);
+    return runVoicingSearch(exercise, sequences, solver, options, observer);
+}
+
+Result<VoicingRunResult> runVoicingSearch(const GeneratorExercise& exercise,
+                                          ChordSequenceSource& sequences, SequenceSolver& solver,
+                                          const VoicingRunOptions& options,
+                                          GeneratorObserver& observer) {
     if (exercise.context.catalogue == nullptr) {
         return Error{"the chord catalogue is not loaded", 0};
     }
@@ -129,12 +113,6 @@ Result<VoicingRunResult> runVoicingSearch(const GeneratorExercise& exercise,
     if (Status status = checkSequences(sequences, n, *exercise.context.catalogue); !status) {
         return status.error();
     }
-    Result<std::unique_ptr<SequenceSolver>> created = makeSolver(exercise, options.mode);
-    if (!created) {
-        return created.error();
-    }
-    SequenceSolver& solver = **created;
-
     VoicingRunResult result;
     const std::uint64_t total = sequences.count();
     bool continuing = false;
@@ -191,7 +169,15 @@ Result<VoicingRunResult> runVoicingSearch(const GeneratorExercise& exercise,
 
 Result<VoicingRunResult> runVoicingSearchOnFile(const GeneratorExercise& exercise,
                                                 const std::string& chordSequencePath,
-                                                VoicingRunOptions options,
+                                                const VoicingRunOptions& options,
+                                                GeneratorObserver& observer) {
+    AnswerSearch solver(exercise);
+    return runVoicingSearchOnFile(exercise, chordSequencePath, solver, options, observer);
+}
+
+Result<VoicingRunResult> runVoicingSearchOnFile(const GeneratorExercise& exercise,
+                                                const std::string& chordSequencePath,
+                                                SequenceSolver& solver, VoicingRunOptions options,
                                                 GeneratorObserver& observer) {
     Result<ChordSequenceFile> file =
         ChordSequenceFile::open(chordSequencePath, exercise.chordCount());
@@ -202,7 +188,7 @@ Result<VoicingRunResult> runVoicingSearchOnFile(const GeneratorExercise& exercis
         std::filesystem::path folder = std::filesystem::path(chordSequencePath).parent_path();
         options.answerFolder = folder.empty() ? "." : folder.string();
     }
-    return runVoicingSearch(exercise, *file, options, observer);
+    return runVoicingSearch(exercise, *file, solver, options, observer);
 }
 
 } // namespace velsora

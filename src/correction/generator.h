@@ -10,13 +10,9 @@
 #include "core/result.h"
 #include "generator_exercise.h"
 #include "generator_observer.h"
-#include "literal_generator.h"
+#include "sequence_solver.h"
 
 namespace velsora {
-
-// Fast: the output-bound search. Literal: the reference that works through temporary files step
-// by step as the generator was first written; for small exercises only.
-enum class GeneratorMode { Fast, Literal };
 
 // The name the save and open dialogs offer for the chord-sequence file: ExerciseId + ".asc".
 std::string chordSequenceFileName(const std::string& exerciseId);
@@ -29,8 +25,7 @@ std::string answerFileName(const std::string& exerciseId, int counter);
 // (sequencesFoundText), asks where to save and calls save; nothing is written before that.
 class ChordRun {
 public:
-    static Result<ChordRun> run(const GeneratorExercise& exercise, GeneratorMode mode,
-                                GeneratorObserver& observer);
+    static Result<ChordRun> run(const GeneratorExercise& exercise, GeneratorObserver& observer);
 
     // S, the number of chord sequences.
     std::uint64_t sequenceCount() const;
@@ -45,11 +40,9 @@ private:
     const ChordCatalogue* m_catalogue = nullptr;
     std::unique_ptr<ChordSequenceSearch> m_search;
     std::unique_ptr<SearchSequences> m_searchSequences;
-    std::unique_ptr<LiteralChordRun> m_literal;
 };
 
 struct VoicingRunOptions {
-    GeneratorMode mode = GeneratorMode::Fast;
     // Folder that receives the answer files; it must exist.
     std::string answerFolder;
     // Counts the answers of every sequence without writing answer files.
@@ -80,11 +73,20 @@ Result<VoicingRunResult> runVoicingSearch(const GeneratorExercise& exercise,
                                           ChordSequenceSource& sequences,
                                           const VoicingRunOptions& options,
                                           GeneratorObserver& observer);
+// The same run with another solver of the sequences, such as the reference the tests compare with.
+Result<VoicingRunResult> runVoicingSearch(const GeneratorExercise& exercise,
+                                          ChordSequenceSource& sequences, SequenceSolver& solver,
+                                          const VoicingRunOptions& options,
+                                          GeneratorObserver& observer);
 
 // The voicing run on a chord-sequence file; without an answer folder the files go beside it.
 Result<VoicingRunResult> runVoicingSearchOnFile(const GeneratorExercise& exercise,
                                                 const std::string& chordSequencePath,
-                                                VoicingRunOptions options,
+                                                const VoicingRunOptions& options,
+                                                GeneratorObserver& observer);
+Result<VoicingRunResult> runVoicingSearchOnFile(const GeneratorExercise& exercise,
+                                                const std::string& chordSequencePath,
+                                                SequenceSolver& solver, VoicingRunOptions options,
                                                 GeneratorObserver& observer);
 
 } // namespace velsora

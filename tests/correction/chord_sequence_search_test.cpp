@@ -125,8 +125,8 @@ class ChordSequenceFileTest : public TempFolderTest {};
 
 TEST_F(ChordSequenceFileTest, TwoSequencesOfThreeChordsMakeSixLines) {
     GeneratorObserver quiet;
-    Result<ChordRun> run = ChordRun::run(exerciseOf({"C3", "G2", "C3"}, {.validChordCount = 16}),
-                                         GeneratorMode::Fast, quiet);
+    Result<ChordRun> run =
+        ChordRun::run(exerciseOf({"C3", "G2", "C3"}, {.validChordCount = 16}), quiet);
     ASSERT_TRUE(run.ok());
     ASSERT_TRUE(run->save(file("t01.asc")).ok());
     EXPECT_EQ(fileText(file("t01.asc")),
@@ -136,10 +136,10 @@ TEST_F(ChordSequenceFileTest, TwoSequencesOfThreeChordsMakeSixLines) {
 TEST_F(ChordSequenceFileTest, NoSequenceWritesTheCountAndTheEmptyLine) {
     for (GeneratorMode mode : {GeneratorMode::Fast, GeneratorMode::Literal}) {
         GeneratorObserver quiet;
-        Result<ChordRun> run = ChordRun::run(exerciseOf({"C3", "C#3"}), mode, quiet);
+        Result<std::uint64_t> run =
+            writeChordRun(exerciseOf({"C3", "C#3"}), mode, file("none.asc"), quiet);
         ASSERT_TRUE(run.ok());
-        EXPECT_EQ(run->sequenceCount(), 0u);
-        ASSERT_TRUE(run->save(file("none.asc")).ok());
+        EXPECT_EQ(*run, 0u);
         EXPECT_EQ(fileText(file("none.asc")), "0\r\n\r\n");
     }
 }

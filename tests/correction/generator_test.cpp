@@ -80,7 +80,7 @@ protected:
     // Writes the chord-sequence file of the exercise into the test folder.
     std::string chordFile(const GeneratorExercise& exercise) {
         GeneratorObserver quiet;
-        Result<ChordRun> run = ChordRun::run(exercise, GeneratorMode::Fast, quiet);
+        Result<ChordRun> run = ChordRun::run(exercise, quiet);
         EXPECT_TRUE(run.ok());
         const std::string path = file(chordSequenceFileName(exercise.exerciseId));
         EXPECT_TRUE(run->save(path).ok());
@@ -201,9 +201,7 @@ TEST_F(VoicingRunTest, CancelEndsTheRunWithoutTheFinalMessage) {
     for (GeneratorMode mode : {GeneratorMode::Fast, GeneratorMode::Literal}) {
         RecordingObserver observer;
         observer.cancelAtPoll = 1;
-        VoicingRunOptions options;
-        options.mode = mode;
-        Result<VoicingRunResult> run = runVoicingSearchOnFile(exercise, chords, options, observer);
+        Result<VoicingRunResult> run = runVoicingsOnFile(exercise, mode, chords, {}, observer);
         ASSERT_TRUE(run.ok());
         EXPECT_EQ(run->end, VoicingRunEnd::Cancelled);
         EXPECT_TRUE(run->files.empty());

@@ -49,14 +49,10 @@ std::vector<std::string> fileLines(const std::filesystem::path& path) {
 VoicingRunResult generateInto(const GeneratorExercise& exercise, GeneratorMode mode,
                               const std::filesystem::path& folder) {
     GeneratorObserver quiet;
-    Result<ChordRun> chords = ChordRun::run(exercise, mode, quiet);
-    EXPECT_TRUE(chords.ok()) << chords.error().message;
     const std::string asc = (folder / chordSequenceFileName(exercise.exerciseId)).string();
-    Status saved = chords->save(asc);
-    EXPECT_TRUE(saved.ok()) << saved.error().message;
-    VoicingRunOptions options;
-    options.mode = mode;
-    Result<VoicingRunResult> answers = runVoicingSearchOnFile(exercise, asc, options, quiet);
+    Result<std::uint64_t> chords = writeChordRun(exercise, mode, asc, quiet);
+    EXPECT_TRUE(chords.ok()) << chords.error().message;
+    Result<VoicingRunResult> answers = runVoicingsOnFile(exercise, mode, asc, {}, quiet);
     EXPECT_TRUE(answers.ok()) << answers.error().message;
     return answers.ok() ? *answers : VoicingRunResult{};
 }

@@ -11,6 +11,7 @@
 #include "correction/generator.h"
 #include "correction/generator_exercise.h"
 #include "correction/generator_observer.h"
+#include "support/generator_modes.h"
 #include "support/temp_folder.h"
 
 namespace velsora::testing {

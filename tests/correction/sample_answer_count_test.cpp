@@ -41,7 +41,7 @@ TEST_P(ShippedSample, HasAtLeastOneGeneratedAnswer) {
     Result<GeneratorExercise> input = generatorExerciseFromScore(model, shippedCatalogue());
     ASSERT_TRUE(input.ok()) << input.error().message;
     GeneratorObserver observer;
-    Result<ChordRun> chords = ChordRun::run(*input, GeneratorMode::Fast, observer);
+    Result<ChordRun> chords = ChordRun::run(*input, observer);
     ASSERT_TRUE(chords.ok()) << chords.error().message;
     ASSERT_GE(chords->sequenceCount(), 1u) << "no chord sequence fits the given voice";
     VoicingRunOptions options;

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <optional>
 
-#include "chord_sequence_search.h"
-#include "correction_driver.h"
-#include "generator_text_io.h"
+#include "correction/chord_sequence_search.h"
+#include "correction/correction_driver.h"
+#include "correction/generator_text_io.h"
 
-namespace velsora {
+namespace velsora::testing {
 namespace {
 
 // Reads a temporary file back as rows of numbers.
@@ -364,4 +364,4 @@ Result<SequenceSolver::Outcome> LiteralAnswerSolver::writeAnswers(const std::str
     return Outcome::Done;
 }
 
-} // namespace velsora
+} // namespace velsora::testing

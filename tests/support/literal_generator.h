@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "chord_sequence_source.h"
-#include "chord_table.h"
-#include "fault_lists.h"
-#include "generator_exercise.h"
-#include "generator_observer.h"
-#include "private_temp_folder.h"
-#include "sequence_solver.h"
-#include "voicing_search.h"
+#include "correction/chord_sequence_source.h"
+#include "correction/chord_table.h"
+#include "correction/fault_lists.h"
+#include "correction/generator_exercise.h"
+#include "correction/generator_observer.h"
+#include "correction/private_temp_folder.h"
+#include "correction/sequence_solver.h"
+#include "correction/voicing_search.h"
 
-namespace velsora {
+namespace velsora::testing {
 
 // The lines of a temporary file of whole numbers, read as chord sequences.
 class TemporaryFileSequences : public ChordSequenceSource {
@@ -80,4 +80,4 @@ private:
     std::uint64_t m_answerCount = 0;
 };
 
-} // namespace velsora
+} // namespace velsora::testing
