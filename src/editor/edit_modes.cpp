@@ -1,6 +1,7 @@
 #include "edit_modes.h"
 
 #include <cctype>
+#include <optional>
 
 #include "core/glyph.h"
 
@@ -8,7 +9,20 @@ namespace velsora {
 
 namespace {
 
-constexpr std::string_view kSwitchKeys[] = {"Choice", "Reverse", "Dot", "RtnHead", "Repeat"};
+using C = Command;
+
+// Where a switch command stands among the lamps; nothing for other commands.
+std::optional<std::size_t> switchIndex(Command command) {
+    for (std::size_t i = 0; i < kSwitchCommands.size(); ++i) {
+        if (kSwitchCommands[i] == command) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// The lamp of a command that is no switch: never lit, never shown.
+const Lamp kNoLamp{false, false};
 
 std::string withCase(const std::string& glyph, bool upper) {
     std::string result = glyph;
@@ -26,32 +40,55 @@ std::string stemUpImage(const std::string& image) {
 
 } // namespace
 
+TransportCommand transportCommandOf(Command command) {
+    switch (command) {
+    case C::Play:
+        return TransportCommand::Play;
+    case C::Stop:
+        return TransportCommand::Stop;
+    case C::Rewind:
+        return TransportCommand::Head;
+    default:
+        return TransportCommand::None;
+    }
+}
+
 EditModes::EditModes() {
-    mutableButton("Piano").enabled = false;
+    mutableButton(C::PianoMode).enabled = false;
     modeChange(EditMode::Edit, false);
 }
 
-const ToolButton& EditModes::button(std::string_view key) const {
-    const ToolButton* b = m_toolBar.find(key);
-    // Every key used here is one of the 31 created buttons.
+const ToolButton& EditModes::button(Command command) const {
+    const ToolButton* b = m_toolBar.find(command);
+    // Every command asked for here has a button on the tool bar.
     return *b;
 }
 
-ToolButton& EditModes::mutableButton(std::string_view key) {
-    return *m_toolBar.find(key);
+ToolButton& EditModes::mutableButton(Command command) {
+    return *m_toolBar.find(command);
 }
 
-bool EditModes::switchPressed(ToolSwitch s) const {
-    return button(kSwitchKeys[static_cast<int>(s)]).pressed;
+bool EditModes::switchChecked(Command s) const {
+    const auto i = switchIndex(s);
+    return i && m_checks[*i];
+}
+
+bool EditModes::switchPressed(Command s) const {
+    return switchIndex(s) && button(s).pressed;
+}
+
+const Lamp& EditModes::switchLamp(Command s) const {
+    const auto i = switchIndex(s);
+    return i ? m_switchLamps[*i] : kNoLamp;
 }
 
 void EditModes::setPianoAvailable(bool available) {
-    mutableButton("Piano").enabled = available;
+    mutableButton(C::PianoMode).enabled = available;
 }
 
 void EditModes::setPlayButtonState(PlayButtonState state) {
     m_playState = state;
-    ToolButton& play = mutableButton("Play");
+    ToolButton& play = mutableButton(C::Play);
     switch (state) {
     case PlayButtonState::Playing:
         play.image = "Pause";
@@ -72,62 +109,48 @@ std::string EditModes::playMenuCaption() const {
     return m_playState == PlayButtonState::Playing ? "一時停止(&P)" : "再生(&P)";
 }
 
-void EditModes::toggleSwitch(ToolSwitch s) {
+void EditModes::toggleSwitch(Command s) {
     setSwitch(s, !switchChecked(s));
 }
 
-void EditModes::setSwitch(ToolSwitch s, bool checked) {
-    m_checks[static_cast<int>(s)] = checked;
-    barAction(kSwitchKeys[static_cast<int>(s)]);
+void EditModes::setSwitch(Command s, bool checked) {
+    const auto i = switchIndex(s);
+    if (!i) {
+        return;
+    }
+    m_checks[*i] = checked;
+    followSwitch(s);
 }
 
-void EditModes::setVisible(std::string_view key, bool visible) {
-    mutableButton(key).visible = visible;
+void EditModes::followSwitch(Command s) {
+    const std::size_t i = *switchIndex(s);
+    const bool down = m_checks[i];
+    mutableButton(s).pressed = down;
+    m_switchLamps[i].lit = down;
+    if (s == C::FreeNoteValue) {
+        applyNoteValueVisibility();
+    } else if (s == C::StemsDown && m_noteValueLetter != "w") {
+        m_noteValueLetter = withCase(m_noteValueLetter, down);
+        ToolButton& note = m_toolBar.noteButton();
+        std::string base = stemUpImage(note.image);
+        note.image = down ? "r" + base : base;
+    }
+}
+
+void EditModes::lightModeLamp() {
+    for (int i = 0; i < 3; ++i) {
+        m_modeLamps[i].lit = static_cast<int>(m_mode) == i + 1;
+    }
 }
 
 void EditModes::applyNoteValueVisibility() {
-    bool shown = button("Choice").pressed && m_shownMode != EditMode::Piano;
-    setVisible("Dot", shown);
-    setVisible("Note", shown);
-    m_switchLamps[static_cast<int>(ToolSwitch::Dot)].visible = shown;
-}
-
-TransportCommand EditModes::barAction(std::string_view key) {
-    auto follow = [this](ToolSwitch s) {
-        bool down = switchChecked(s);
-        mutableButton(kSwitchKeys[static_cast<int>(s)]).pressed = down;
-        m_switchLamps[static_cast<int>(s)].lit = down;
-        return down;
-    };
-    if (key == "Choice") {
-        follow(ToolSwitch::FreeNote);
-        applyNoteValueVisibility();
-    } else if (key == "Reverse") {
-        bool down = follow(ToolSwitch::Reverse);
-        if (m_noteValueLetter != "w") {
-            m_noteValueLetter = withCase(m_noteValueLetter, down);
-            ToolButton& note = mutableButton("Note");
-            std::string base = stemUpImage(note.image);
-            note.image = down ? "r" + base : base;
-        }
-    } else if (key == "Dot") {
-        follow(ToolSwitch::Dot);
-    } else if (key == "RtnHead") {
-        follow(ToolSwitch::AutoReturn);
-    } else if (key == "Repeat") {
-        follow(ToolSwitch::Repeat);
-    } else if (key == "Play") {
-        return TransportCommand::Play;
-    } else if (key == "Stop") {
-        return TransportCommand::Stop;
-    } else if (key == "Head") {
-        return TransportCommand::Head;
-    } else if (key == "Edit" || key == "Write" || key == "Piano") {
-        for (int i = 0; i < 3; ++i) {
-            m_modeLamps[i].lit = static_cast<int>(m_mode) == i + 1;
+    const bool shown = button(C::FreeNoteValue).pressed && m_shownMode != EditMode::Piano;
+    for (ToolButton& button : m_toolBar.mutableButtons()) {
+        if (button.group == ToolGroup::NoteValue) {
+            button.visible = shown;
         }
     }
-    return TransportCommand::None;
+    m_switchLamps[*switchIndex(C::Dotted)].visible = shown;
 }
 
 ModeSwitchEffects EditModes::modeChange(EditMode mode, bool exerciseOpen) {
@@ -137,48 +160,45 @@ ModeSwitchEffects EditModes::modeChange(EditMode mode, bool exerciseOpen) {
         effects.transport = TransportCommand::Head;
         effects.resetActiveScore = true;
     }
-    bool editing = mode != EditMode::Piano;
-    for (std::string_view key :
-         {"Choice", "Reverse", "Sharp", "Flat", "Hint", "Separator6", "Separator7", "Separator8"}) {
-        setVisible(key, editing);
+    const bool editing = mode != EditMode::Piano;
+    for (ToolButton& button : m_toolBar.mutableButtons()) {
+        if (button.group == ToolGroup::Editing) {
+            button.visible = editing;
+        } else if (button.group == ToolGroup::Playing) {
+            button.visible = !editing;
+        }
     }
     applyNoteValueVisibility();
-    for (std::string_view key : {"RtnHead", "Repeat", "Play", "Stop", "Head", "Separator9",
-                                 "Separator10", "Separator11"}) {
-        setVisible(key, !editing);
-    }
-    m_switchLamps[static_cast<int>(ToolSwitch::AutoReturn)].visible = !editing;
-    m_switchLamps[static_cast<int>(ToolSwitch::Repeat)].visible = !editing;
-    m_switchLamps[static_cast<int>(ToolSwitch::FreeNote)].visible = editing;
-    m_switchLamps[static_cast<int>(ToolSwitch::Reverse)].visible = editing;
+    m_switchLamps[*switchIndex(C::AutoRewind)].visible = !editing;
+    m_switchLamps[*switchIndex(C::Repeat)].visible = !editing;
+    m_switchLamps[*switchIndex(C::FreeNoteValue)].visible = editing;
+    m_switchLamps[*switchIndex(C::StemsDown)].visible = editing;
     return effects;
 }
 
 ModeSwitchEffects EditModes::selectMode(EditMode mode, bool exerciseOpen) {
     m_mode = mode;
-    mutableButton("Edit").pressed = mode == EditMode::Edit;
-    mutableButton("Write").pressed = mode == EditMode::Write;
-    mutableButton("Piano").pressed = mode == EditMode::Piano;
+    mutableButton(C::EditMode).pressed = mode == EditMode::Edit;
+    mutableButton(C::WriteMode).pressed = mode == EditMode::Write;
+    mutableButton(C::PianoMode).pressed = mode == EditMode::Piano;
     ModeSwitchEffects effects = modeChange(mode, exerciseOpen);
     if (mode == EditMode::Piano) {
         effects.closeSlidePanel = true;
         effects.resetPlayback = true;
         effects.clearSelection = true;
         effects.focusScore = true;
-        barAction("Piano");
-    } else {
-        barAction(mode == EditMode::Edit ? "Edit" : "Write");
     }
+    lightModeLamp();
     return effects;
 }
 
 bool EditModes::chooseNoteValue(int divisor) {
-    std::string image = noteImageKey(divisor, switchChecked(ToolSwitch::Reverse));
+    std::string image = noteImageKey(divisor, switchChecked(C::StemsDown));
     if (image.empty()) {
         return false;
     }
     m_chosenNoteValue = divisor;
-    mutableButton("Note").image = image;
+    m_toolBar.noteButton().image = image;
     m_noteValueLetter = glyphOfNoteImage(image);
     return true;
 }
@@ -189,7 +209,7 @@ bool EditModes::chooseNoteImage(std::string_view imageKey) {
         return false;
     }
     m_chosenNoteValue = *divisor;
-    mutableButton("Note").image = std::string(imageKey);
+    m_toolBar.noteButton().image = std::string(imageKey);
     m_noteValueLetter = glyphOfNoteImage(imageKey);
     return true;
 }
@@ -199,7 +219,7 @@ bool EditModes::setNoteValueFromBeatUnit(int beatUnit) {
     if (image.empty()) {
         return false;
     }
-    mutableButton("Note").image = image;
+    m_toolBar.noteButton().image = image;
     m_noteValueLetter = glyphOfNoteImage(image);
     return true;
 }
@@ -207,9 +227,9 @@ bool EditModes::setNoteValueFromBeatUnit(int beatUnit) {
 void EditModes::mirrorInto(EditingState& state) const {
     state.editMode = m_mode;
     state.noteValueLetter = m_noteValueLetter;
-    state.switches.freeChoice = switchPressed(ToolSwitch::FreeNote);
-    state.switches.reverse = switchPressed(ToolSwitch::Reverse);
-    state.switches.dot = switchPressed(ToolSwitch::Dot);
+    state.switches.freeChoice = switchPressed(C::FreeNoteValue);
+    state.switches.reverse = switchPressed(C::StemsDown);
+    state.switches.dot = switchPressed(C::Dotted);
 }
 
 } // namespace velsora

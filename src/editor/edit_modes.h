@@ -10,9 +10,11 @@
 
 namespace velsora {
 
-// The switches, in the order of their lamps (lblLed2 elements 0 to 4). Each lives as the check
-// mark of a main-window menu item and is mirrored by a check button of the tool bar.
-enum class ToolSwitch { FreeNote = 0, Reverse = 1, Dot = 2, AutoReturn = 3, Repeat = 4 };
+// The switch commands, in the order of their lamps. Each lives as the tick of a main-window menu
+// command and is mirrored by a check button of the tool bar.
+inline constexpr std::array<Command, 5> kSwitchCommands = {Command::FreeNoteValue,
+                                                           Command::StemsDown, Command::Dotted,
+                                                           Command::AutoRewind, Command::Repeat};
 
 // Lamp colours as 0x00BBGGRR: lit (200, 255, 0), unlit (0, 120, 0).
 inline constexpr std::uint32_t kLampLitColour = 0x0000FFC8;
@@ -25,8 +27,10 @@ struct Lamp {
     std::uint32_t colour() const { return lit ? kLampLitColour : kLampUnlitColour; }
 };
 
-// A transport command that a switch action or a mode change hands to playback.
+// A transport command that a tool bar button, a key or a mode change hands to playback.
 enum class TransportCommand { None, Play, Stop, Head };
+// The transport command of Play, Stop and Rewind; None for every other command.
+TransportCommand transportCommandOf(Command command);
 
 // How the "Play" button and the play menu item show the transport.
 enum class PlayButtonState {
@@ -54,18 +58,19 @@ public:
 
     EditMode mode() const { return m_mode; }
     const ToolBar& toolBar() const { return m_toolBar; }
-    const ToolButton& button(std::string_view key) const;
+    // The button of a command that has one.
+    const ToolButton& button(Command command) const;
+    const ToolButton& noteButton() const { return m_toolBar.noteButton(); }
 
-    // Menu check marks of the switches (mnuSelectFreeNote, mnuSelectReverse, mnuSelectDot,
-    // mnuPlayAutoReturn, mnuPlayRepeat).
-    bool switchChecked(ToolSwitch s) const { return m_checks[static_cast<int>(s)]; }
+    // Menu ticks of the switch commands (kSwitchCommands); false for other commands.
+    bool switchChecked(Command s) const;
     // Tool bar state of a switch, as the rules that read "the button is down" see it.
-    bool switchPressed(ToolSwitch s) const;
+    bool switchPressed(Command s) const;
 
-    // lblLed1: Edit, Write, Piano.
+    // The mode lamps: Edit, Write, Piano.
     const Lamp& modeLamp(int i) const { return m_modeLamps.at(i); }
-    // lblLed2: the switches.
-    const Lamp& switchLamp(ToolSwitch s) const { return m_switchLamps[static_cast<int>(s)]; }
+    // The lamp of a switch command.
+    const Lamp& switchLamp(Command s) const;
 
     // The glyph of new notes ("w", "h", "H", "q", "Q", "e", "E").
     const std::string& noteValueLetter() const { return m_noteValueLetter; }
@@ -74,31 +79,26 @@ public:
 
     // The play counters, tempo frame, play bar and "ON AIR" labels (Piano only).
     bool pianoControlsVisible() const { return m_shownMode == EditMode::Piano; }
-    // The play menu mnuPlay.
+    // The play menu.
     bool playMenuVisible() const { return m_mode == EditMode::Piano; }
-    // mnuSelectReverse and mnuSelectFreeNote are disabled in Piano mode.
+    // The stem-down and free-note-value commands are disabled in Piano mode.
     bool switchMenusEnabled() const { return m_mode != EditMode::Piano; }
-    // mnuSelectBar2, mnuSelectDot and mnuSelectChoice follow the free-note-value tick.
-    bool noteValueMenusVisible() const { return switchChecked(ToolSwitch::FreeNote); }
+    // The dot and note value entries of the menu follow the free-note-value tick.
+    bool noteValueMenusVisible() const { return switchChecked(Command::FreeNoteValue); }
     // Piano mode is available only with a MIDI output and an open exercise.
-    bool pianoAvailable() const { return button("Piano").enabled; }
+    bool pianoAvailable() const { return button(Command::PianoMode).enabled; }
     void setPianoAvailable(bool available);
 
     PlayButtonState playButtonState() const { return m_playState; }
     void setPlayButtonState(PlayButtonState state);
-    // The caption of mnuPlayPlay.
+    // The caption of the Play command.
     std::string playMenuCaption() const;
     bool isPlaying() const { return m_playState == PlayButtonState::Playing; }
 
-    // A menu tick toggle: inverts the check mark, then runs the switch action of its key.
-    void toggleSwitch(ToolSwitch s);
-    // Sets the check mark, then runs the switch action (as the exercise loaders do).
-    void setSwitch(ToolSwitch s, bool checked);
-
-    // Switch action BarAction: brings buttons and lamps in line with the check marks and lights
-    // the mode lamps; returns the transport command for "Play", "Stop" and "Head". Unknown keys
-    // (and "Ahiru") do nothing.
-    TransportCommand barAction(std::string_view key);
+    // A menu tick toggle: inverts the tick, then the button and lamp follow it.
+    void toggleSwitch(Command s);
+    // Sets the tick, then the button and lamp follow it (as the exercise loaders do).
+    void setSwitch(Command s, bool checked);
 
     // ModeChange: shows and hides the controls of the mode; with an exercise open asks for Head
     // and a return to the exercise score.
@@ -107,7 +107,7 @@ public:
     // The Edit, Write and Piano commands of the main window with their effects.
     ModeSwitchEffects selectMode(EditMode mode, bool exerciseOpen);
 
-    // A note-value item (mnuSelectChoiceWhole ... Eighth, or F5 to F8): ticks it and sets the
+    // A note-value command (WholeNote ... EighthNote, or F5 to F8): ticks it and sets the
     // "Note" image and the glyph, stem-down when the Reverse check mark is set. Returns false for
     // a divisor other than 1, 2, 4, 8.
     bool chooseNoteValue(int divisor);
@@ -122,9 +122,12 @@ public:
     void mirrorInto(EditingState& state) const;
 
 private:
+    // Brings the switch's button and lamp in line with its tick.
+    void followSwitch(Command s);
+    // Lights the lamp of the current mode.
+    void lightModeLamp();
     void applyNoteValueVisibility();
-    void setVisible(std::string_view key, bool visible);
-    ToolButton& mutableButton(std::string_view key);
+    ToolButton& mutableButton(Command command);
 
     ToolBar m_toolBar;
     EditMode m_mode = EditMode::Edit;

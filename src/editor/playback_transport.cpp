@@ -65,7 +65,7 @@ void PlaybackTransport::stopProcedure() {
 void PlaybackTransport::stop() {
     stopProcedure();
     m_modes.setPlayButtonState(PlayButtonState::Stopped);
-    if (m_modes.switchPressed(ToolSwitch::AutoReturn)) {
+    if (m_modes.switchPressed(Command::AutoRewind)) {
         rewind();
     }
 }
@@ -120,8 +120,8 @@ TransportOutcome PlaybackTransport::playPause() {
 TransportOutcome PlaybackTransport::timerTick() {
     TransportOutcome outcome;
     const ScoreSchedule& table = m_schedule.scores[activeScore()];
-    TickOutcome tick = m_clock.advance(table, m_send, m_modes.switchPressed(ToolSwitch::Repeat),
-                                       m_modes.switchPressed(ToolSwitch::AutoReturn));
+    TickOutcome tick = m_clock.advance(table, m_send, m_modes.switchPressed(Command::Repeat),
+                                       m_modes.switchPressed(Command::AutoRewind));
     for (const NoteColourChange& change : tick.colours) {
         if (ScoreItem* note = m_model.note(change.note)) {
             note->foreColor = change.colour;

@@ -8,74 +8,56 @@ namespace velsora {
 namespace {
 
 struct ButtonSpec {
-    const char* key;
+    std::optional<Command> command;
     ToolButtonStyle style;
-    const char* image;
+    ToolGroup group;
     const char* toolTip;
 };
 
+using C = Command;
 using S = ToolButtonStyle;
+using G = ToolGroup;
+
+constexpr ButtonSpec separator(G group = G::Always) {
+    return {std::nullopt, S::Separator, group, ""};
+}
 
 constexpr std::array<ButtonSpec, 31> kButtons = {{
-    {"Open", S::Button, "Open", "開く"},
-    {"Save", S::Button, "Save", "保存"},
-    {"Separator1", S::Separator, "", ""},
-    {"Print", S::Button, "Print", "印刷"},
-    {"Separator2", S::Separator, "", ""},
-    {"Delete", S::Button, "Delete", "削除"},
-    {"Separator3", S::Separator, "", ""},
-    {"Edit", S::ButtonGroup, "Edit", "編集"},
-    {"Write", S::ButtonGroup, "Write", "音符入力"},
-    {"Piano", S::ButtonGroup, "Piano", "演奏"},
-    {"Separator4", S::Separator, "", ""},
-    {"Check", S::Button, "Check", "添削"},
-    {"Separator5", S::Separator, "", ""},
-    {"Choice", S::Check, "Choice", "音符自由選択"},
-    {"Reverse", S::Check, "Reverse", "上下反転"},
-    {"Dot", S::Check, "Dot", "符点"},
-    {"Note", S::DropDown, "NoteH", "音符選択"},
-    {"Separator6", S::Separator, "", ""},
-    {"Sharp", S::Button, "Sharp", "半音上げる"},
-    {"Flat", S::Button, "Flat", "半音下げる"},
-    {"Separator7", S::Separator, "", ""},
-    {"Hint", S::Button, "HintA", "ﾋﾝﾄ"},
-    {"Separator8", S::Separator, "", ""},
-    {"RtnHead", S::Check, "RtnHead", "戻る"},
-    {"Repeat", S::Check, "Repeat", "くり返し"},
-    {"Separator9", S::Separator, "", ""},
-    {"Play", S::Button, "Play", "再生"},
-    {"Stop", S::Button, "Stop", "停止"},
-    {"Head", S::Button, "Head", "先頭"},
-    {"Separator10", S::Separator, "", ""},
-    {"Separator11", S::Separator, "", ""},
+    {C::Open, S::Button, G::Always, "開く"},
+    {C::Save, S::Button, G::Always, "保存"},
+    separator(),
+    {C::PrintScore, S::Button, G::Always, "印刷"},
+    separator(),
+    {C::Delete, S::Button, G::Always, "削除"},
+    separator(),
+    {C::EditMode, S::ButtonGroup, G::Always, "編集"},
+    {C::WriteMode, S::ButtonGroup, G::Always, "音符入力"},
+    {C::PianoMode, S::ButtonGroup, G::Always, "演奏"},
+    separator(),
+    {C::Correct, S::Button, G::Always, "添削"},
+    separator(),
+    {C::FreeNoteValue, S::Check, G::Editing, "音符自由選択"},
+    {C::StemsDown, S::Check, G::Editing, "上下反転"},
+    {C::Dotted, S::Check, G::NoteValue, "符点"},
+    {std::nullopt, S::DropDown, G::NoteValue, "音符選択"},
+    separator(G::Editing),
+    {C::SemitoneUp, S::Button, G::Editing, "半音上げる"},
+    {C::SemitoneDown, S::Button, G::Editing, "半音下げる"},
+    separator(G::Editing),
+    {C::Hint, S::Button, G::Editing, "ﾋﾝﾄ"},
+    separator(G::Editing),
+    {C::AutoRewind, S::Check, G::Playing, "戻る"},
+    {C::Repeat, S::Check, G::Playing, "くり返し"},
+    separator(G::Playing),
+    {C::Play, S::Button, G::Playing, "再生"},
+    {C::Stop, S::Button, G::Playing, "停止"},
+    {C::Rewind, S::Button, G::Playing, "先頭"},
+    separator(G::Playing),
+    separator(G::Playing),
 }};
 
-struct CommandSpec {
-    std::string_view key;
-    ToolCommand command;
-};
-
-constexpr std::array<CommandSpec, 19> kCommands = {{
-    {"Open", ToolCommand::FileOpen},
-    {"Save", ToolCommand::FileSave},
-    {"Print", ToolCommand::FilePrint},
-    {"Delete", ToolCommand::EditDelete},
-    {"Edit", ToolCommand::SelectEdit},
-    {"Write", ToolCommand::SelectWrite},
-    {"Piano", ToolCommand::SelectPiano},
-    {"Check", ToolCommand::FileCorrect},
-    {"Choice", ToolCommand::SelectFreeNote},
-    {"Reverse", ToolCommand::SelectReverse},
-    {"Dot", ToolCommand::SelectDot},
-    {"Sharp", ToolCommand::EditSharp},
-    {"Flat", ToolCommand::EditFlat},
-    {"Hint", ToolCommand::HelpHint},
-    {"RtnHead", ToolCommand::PlayAutoReturn},
-    {"Repeat", ToolCommand::PlayRepeat},
-    {"Play", ToolCommand::Play},
-    {"Stop", ToolCommand::Stop},
-    {"Head", ToolCommand::Head},
-}};
+// The "Note" drop-down starts with the half note.
+constexpr const char* kNoteButtonImage = "NoteH";
 
 struct NoteImage {
     std::string_view key;
@@ -95,63 +77,54 @@ constexpr std::array<NoteImage, 7> kNoteImages = {{
 } // namespace
 
 ToolBar::ToolBar() {
-    for (const ButtonSpec& button : kButtons) {
-        m_buttons.push_back({button.key, button.style, button.image, button.toolTip});
+    for (const ButtonSpec& spec : kButtons) {
+        ToolButton button{spec.command, spec.style, spec.group};
+        button.image = spec.command                ? std::string(commandInfo(*spec.command).icon)
+                       : spec.style == S::DropDown ? kNoteButtonImage
+                                                   : "";
+        button.toolTip = spec.toolTip;
+        m_buttons.push_back(std::move(button));
     }
 }
 
-ToolButton* ToolBar::find(std::string_view key) {
+ToolButton* ToolBar::find(Command command) {
     auto it = std::find_if(m_buttons.begin(), m_buttons.end(),
-                           [&](const ToolButton& b) { return b.key == key; });
+                           [&](const ToolButton& b) { return b.command == command; });
     return it == m_buttons.end() ? nullptr : &*it;
 }
 
-const ToolButton* ToolBar::find(std::string_view key) const {
-    return const_cast<ToolBar*>(this)->find(key);
+const ToolButton* ToolBar::find(Command command) const {
+    return const_cast<ToolBar*>(this)->find(command);
 }
 
-std::optional<ToolCommand> ToolBar::commandFor(std::string_view key,
-                                               const ToolClickContext& context) const {
-    const ToolButton* button = find(key);
+ToolButton& ToolBar::noteButton() {
+    // The table above holds exactly one drop-down.
+    return *std::find_if(m_buttons.begin(), m_buttons.end(),
+                         [](const ToolButton& b) { return b.style == S::DropDown; });
+}
+
+const ToolButton& ToolBar::noteButton() const {
+    return const_cast<ToolBar*>(this)->noteButton();
+}
+
+bool ToolBar::passesClick(Command command, const ToolClickContext& context) const {
+    const ToolButton* button = find(command);
     if (button == nullptr || !button->enabled) {
-        return std::nullopt;
+        return false;
     }
-    if ((key == "Save" && !context.saveEnabled) || (key == "Print" && !context.printEnabled) ||
-        (key == "Check" && !context.exerciseOpen)) {
-        return std::nullopt;
-    }
-    for (const CommandSpec& entry : kCommands) {
-        if (entry.key == key) {
-            return entry.command;
-        }
-    }
-    return std::nullopt;
+    return !((command == C::Save && !context.saveEnabled) ||
+             (command == C::PrintScore && !context.printEnabled) ||
+             (command == C::Correct && !context.exerciseOpen));
 }
 
 const std::vector<NoteValueMenuItem>& noteValueMenuItems() {
     static const std::vector<NoteValueMenuItem> items = {
-        {"Whole", "全音符", 1},
-        {"Half", "２分音符", 2},
-        {"Quarter", "４分音符", 4},
-        {"Eighth", "８分音符", 8},
+        {C::WholeNote, "全音符"},
+        {C::HalfNote, "２分音符"},
+        {C::QuarterNote, "４分音符"},
+        {C::EighthNote, "８分音符"},
     };
     return items;
-}
-
-std::optional<ToolCommand> noteValueMenuCommand(std::string_view itemKey) {
-    if (itemKey == "Whole") {
-        return ToolCommand::ChoiceWhole;
-    }
-    if (itemKey == "Half") {
-        return ToolCommand::ChoiceHalf;
-    }
-    if (itemKey == "Quarter") {
-        return ToolCommand::ChoiceQuarter;
-    }
-    if (itemKey == "Eighth") {
-        return ToolCommand::ChoiceEighth;
-    }
-    return std::nullopt;
 }
 
 std::string noteImageKey(int divisor, bool stemDown) {

@@ -5,14 +5,22 @@
 #include <string_view>
 #include <vector>
 
+#include "command.h"
+
 namespace velsora {
 
 enum class ToolButtonStyle { Button, Check, ButtonGroup, Separator, DropDown };
 
-// One keyed button of the score window's tool bar as the UI shows it.
+// Which editing mode shows a button: every mode, the editing modes (Edit and Write), the note
+// value entries (while the free note value is on, outside Piano mode), or Piano mode.
+enum class ToolGroup { Always, Editing, NoteValue, Playing };
+
+// One button of the score window's tool bar as the UI shows it. Separators and the "Note"
+// drop-down run no command of their own.
 struct ToolButton {
-    std::string key;
+    std::optional<Command> command;
     ToolButtonStyle style = ToolButtonStyle::Button;
+    ToolGroup group = ToolGroup::Always;
     std::string image;
     std::string toolTip;
     bool visible = true;
@@ -20,46 +28,17 @@ struct ToolButton {
     bool pressed = false;
 };
 
-// What a click on a tool bar button, or on an item of the "Note" drop-down, asks for. Most are
-// the main window's menu commands; Play, Stop and Head are the transport commands.
-enum class ToolCommand {
-    FileOpen,
-    FileSave,
-    FilePrint,
-    EditDelete,
-    SelectEdit,
-    SelectWrite,
-    SelectPiano,
-    FileCorrect,
-    SelectFreeNote,
-    SelectReverse,
-    SelectDot,
-    EditSharp,
-    EditFlat,
-    HelpHint,
-    PlayAutoReturn,
-    PlayRepeat,
-    Play,
-    Stop,
-    Head,
-    ChoiceWhole,
-    ChoiceHalf,
-    ChoiceQuarter,
-    ChoiceEighth,
-};
-
 // Menu states that decide whether a click is passed on.
 struct ToolClickContext {
-    bool saveEnabled = false;  // mnuFileSave
-    bool printEnabled = false; // mnuFilePrintMain
+    bool saveEnabled = false;  // the Save command
+    bool printEnabled = false; // the PrintScore command
     bool exerciseOpen = false; // bar count above 0
 };
 
 // An item of the "Note" button's drop-down.
 struct NoteValueMenuItem {
-    std::string key;
+    Command command;
     std::string caption;
-    int divisor = 0;
 };
 
 // The score window's tool bar: the 31 buttons in creation order.
@@ -68,15 +47,18 @@ public:
     ToolBar();
 
     const std::vector<ToolButton>& buttons() const { return m_buttons; }
-    // The button with this key; nullptr for an unknown key.
-    ToolButton* find(std::string_view key);
-    const ToolButton* find(std::string_view key) const;
+    std::vector<ToolButton>& mutableButtons() { return m_buttons; }
+    // The button of a command; nullptr for a command without a button.
+    ToolButton* find(Command command);
+    const ToolButton* find(Command command) const;
+    // The "Note" drop-down button.
+    ToolButton& noteButton();
+    const ToolButton& noteButton() const;
 
-    // The command a click on the button asks for, or nothing (separators, the drop-down button
-    // itself, a disabled button, Save and Print while their menu items are disabled, Check with
-    // no exercise open, unknown keys).
-    std::optional<ToolCommand> commandFor(std::string_view key,
-                                          const ToolClickContext& context) const;
+    // Whether a click on the command's button is passed on: not for a command without a button,
+    // a disabled button, Save and Print while their menu commands are disabled, or Correct with
+    // no exercise open.
+    bool passesClick(Command command, const ToolClickContext& context) const;
 
 private:
     std::vector<ToolButton> m_buttons;
@@ -84,8 +66,6 @@ private:
 
 // The four items of the "Note" drop-down: whole, half, quarter, eighth.
 const std::vector<NoteValueMenuItem>& noteValueMenuItems();
-// The command of a drop-down item key ("Whole" ... "Eighth").
-std::optional<ToolCommand> noteValueMenuCommand(std::string_view itemKey);
 
 // Image keys of the note values: "NoteW", "NoteH", "NoteQ", "NoteE", and the stem-down images of
 // half, quarter and eighth with the prefix "r" ("rNoteH"). The whole note has no stem-down image.

@@ -6,175 +6,193 @@ namespace velsora {
 
 namespace {
 
-using M = MenuItem;
+using C = Command;
+using P = MenuPart;
 
-constexpr std::array kStartupDisabled{
-    M::mnuViewChordSelect, M::mnuHelpHint,      M::mnuFileSave,   M::mnuFileSaveAs,
-    M::mnuFileDetails,     M::mnuFileExercises, M::mnuFileRobot,  M::mnuFileCorrect,
-    M::mnuFileBmp,         M::mnuFilePrintMain, M::mnuEditDelete, M::mnuEditFlat,
-    M::mnuEditReverse,     M::mnuEditSharp,     M::mnuEditUndo,
+constexpr MenuSlot kStartupDisabled[] = {
+    C::ChordInput,     C::Hint,           C::Save,      C::SaveAs,        C::FileDetails,
+    C::CreateExercise, P::AnswersSubmenu, C::Correct,   P::ExportSubmenu, C::PrintScore,
+    C::Delete,         C::SemitoneDown,   C::FlipStems, C::SemitoneUp,    C::Undo,
 };
 
-constexpr std::array kStartupHidden{
-    M::mnuSelectDot,     M::mnuSelectChoice, M::mnuSelectBar2,  M::mnuFileNew,
-    M::mnuFileExercises, M::mnuFileModify,   M::mnuFileDetails, M::mnuFileRobot,
-    M::mnuFileBmp,       M::mnuFileBar3,     M::mnuFileBar4,
+constexpr MenuSlot kStartupHidden[] = {
+    C::Dotted,         P::NoteValueSubmenu,    P::NoteValueSeparator,  C::New,
+    C::CreateExercise, C::ModifyExercise,      C::FileDetails,         P::AnswersSubmenu,
+    P::ExportSubmenu,  P::AuthoringSeparator1, P::AuthoringSeparator2,
 };
 
-constexpr std::array kAuthoringGroup{
-    M::mnuFileNew,   M::mnuFileExercises, M::mnuFileModify, M::mnuFileDetails,
-    M::mnuFileRobot, M::mnuFileBmp,       M::mnuFileBar3,   M::mnuFileBar4,
+constexpr MenuSlot kAuthoringGroup[] = {
+    C::New,
+    C::CreateExercise,
+    C::ModifyExercise,
+    C::FileDetails,
+    P::AnswersSubmenu,
+    P::ExportSubmenu,
+    P::AuthoringSeparator1,
+    P::AuthoringSeparator2,
 };
 
-constexpr std::array kOpenedEnabled{
-    M::mnuFileSave, M::mnuFileSaveAs,    M::mnuFileDetails, M::mnuFileRobot,
-    M::mnuFileBmp,  M::mnuFilePrintMain, M::mnuFileCorrect, M::mnuHelpHint,
+constexpr MenuSlot kOpenedEnabled[] = {
+    C::Save,          C::SaveAs,     C::FileDetails, P::AnswersSubmenu,
+    P::ExportSubmenu, C::PrintScore, C::Correct,     C::Hint,
 };
 
-constexpr std::array kNoteEditItems{
-    M::mnuEditSharp,
-    M::mnuEditFlat,
-    M::mnuEditDelete,
-    M::mnuEditReverse,
+constexpr MenuSlot kNoteEditItems[] = {
+    C::SemitoneUp,
+    C::SemitoneDown,
+    C::Delete,
+    C::FlipStems,
 };
 
-constexpr std::array<M, kSavedMenuCount> kSavedItems{
-    M::mnuEditDelete,
-    M::mnuEditFlat,
-    M::mnuEditReverse,
-    M::mnuEditSharp,
-    M::mnuFileBmp,
-    M::mnuFileCorrect,
-    M::mnuFileDetails,
-    M::mnuFileExercises,
-    M::mnuFileExit,
-    M::mnuFileModify,
-    M::mnuFileNew,
-    M::mnuFileOpen,
-    M::mnuFilePrint,
-    M::mnuFilePrintBrowser,
-    M::mnuFilePrintMain,
-    M::mnuFileRobot,
-    M::mnuFileRobotCreate,
-    M::mnuFileRobotOpen,
-    M::mnuFileSave,
-    M::mnuFileSaveAs,
-    M::mnuFileView,
-    M::mnuHelpAbout,
-    M::mnuHelpContents,
-    M::mnuHelpHint,
-    M::mnuHelpSearchForHelpOn,
-    M::mnuPlayAutoReturn,
-    M::mnuPlayHead,
-    M::mnuPlayPlay,
-    M::mnuPlayRepeat,
-    M::mnuPlayStop,
-    M::mnuSelectChoice,
-    M::mnuSelectChoiceEighth,
-    M::mnuSelectChoiceHalf,
-    M::mnuSelectChoiceQuarter,
-    M::mnuSelectChoiceWhole,
-    M::mnuSelectDot,
-    M::mnuSelectEdit,
-    M::mnuSelectFreeNote,
-    M::mnuSelectPiano,
-    M::mnuSelectReverse,
-    M::mnuSelectWrite,
-    M::mnuViewChordMember,
-    M::mnuViewChordSelect,
-    M::mnuViewVLSBrowser,
-    M::mnuViewVLSBrowserAll,
-    M::mnuViewVLSBrowserFlip,
-    M::mnuViewNotePanel,
-    M::mnuViewOptions,
-    M::mnuViewStatusbar,
-    M::mnuViewToolbar,
-    M::mnuViewToolbarBrowser,
-    M::mnuViewToolBarMain,
-    M::mnuViewWebBrowser,
+constexpr std::array<MenuSlot, kSavedMenuCount> kSavedItems{
+    C::Delete,
+    C::SemitoneDown,
+    C::FlipStems,
+    C::SemitoneUp,
+    P::ExportSubmenu,
+    C::Correct,
+    C::FileDetails,
+    C::CreateExercise,
+    C::Exit,
+    C::ModifyExercise,
+    C::New,
+    C::Open,
+    P::PrintSubmenu,
+    C::PrintBrowserPage,
+    C::PrintScore,
+    P::AnswersSubmenu,
+    C::CreateAnswers,
+    C::OpenAnswers,
+    C::Save,
+    C::SaveAs,
+    C::AuthoringView,
+    C::About,
+    C::HelpContents,
+    C::Hint,
+    C::HelpSearch,
+    C::AutoRewind,
+    C::Rewind,
+    C::Play,
+    C::Repeat,
+    C::Stop,
+    P::NoteValueSubmenu,
+    C::EighthNote,
+    C::HalfNote,
+    C::QuarterNote,
+    C::WholeNote,
+    C::Dotted,
+    C::EditMode,
+    C::FreeNoteValue,
+    C::PianoMode,
+    C::StemsDown,
+    C::WriteMode,
+    C::ShowChordMembers,
+    C::ChordInput,
+    P::BrowserSubmenu,
+    C::FullScreenBrowser,
+    C::SwapPanes,
+    C::ShowNoteNamePanel,
+    C::Options,
+    C::ShowStatusBar,
+    P::ToolBarsSubmenu,
+    C::ShowBrowserToolBar,
+    C::ShowScoreToolBar,
+    C::HomePage,
 };
 
-constexpr std::array kFullScreenDisabled{
-    M::mnuEditDelete,      M::mnuEditFlat,        M::mnuEditReverse,        M::mnuEditSharp,
-    M::mnuFileBmp,         M::mnuFileCorrect,     M::mnuFileDetails,        M::mnuFileExercises,
-    M::mnuFileModify,      M::mnuFileNew,         M::mnuFileOpen,           M::mnuFilePrintMain,
-    M::mnuFileRobot,       M::mnuFileSave,        M::mnuFileSaveAs,         M::mnuHelpHint,
-    M::mnuPlayAutoReturn,  M::mnuPlayHead,        M::mnuPlayPlay,           M::mnuPlayRepeat,
-    M::mnuPlayStop,        M::mnuSelectChoice,    M::mnuSelectDot,          M::mnuSelectEdit,
-    M::mnuSelectFreeNote,  M::mnuSelectPiano,     M::mnuSelectReverse,      M::mnuSelectWrite,
-    M::mnuViewChordMember, M::mnuViewChordSelect, M::mnuViewVLSBrowserFlip, M::mnuViewNotePanel,
-    M::mnuViewStatusbar,   M::mnuViewToolBarMain,
+constexpr MenuSlot kFullScreenDisabled[] = {
+    C::Delete,
+    C::SemitoneDown,
+    C::FlipStems,
+    C::SemitoneUp,
+    P::ExportSubmenu,
+    C::Correct,
+    C::FileDetails,
+    C::CreateExercise,
+    C::ModifyExercise,
+    C::New,
+    C::Open,
+    C::PrintScore,
+    P::AnswersSubmenu,
+    C::Save,
+    C::SaveAs,
+    C::Hint,
+    C::AutoRewind,
+    C::Rewind,
+    C::Play,
+    C::Repeat,
+    C::Stop,
+    P::NoteValueSubmenu,
+    C::Dotted,
+    C::EditMode,
+    C::FreeNoteValue,
+    C::PianoMode,
+    C::StemsDown,
+    C::WriteMode,
+    C::ShowChordMembers,
+    C::ChordInput,
+    C::SwapPanes,
+    C::ShowNoteNamePanel,
+    C::ShowStatusBar,
+    C::ShowScoreToolBar,
 };
-static_assert(kFullScreenDisabled.size() == 34);
+static_assert(std::size(kFullScreenDisabled) == 34);
 
-constexpr std::array kNoteValueItems{
-    M::mnuSelectChoiceWhole,
-    M::mnuSelectChoiceHalf,
-    M::mnuSelectChoiceQuarter,
-    M::mnuSelectChoiceEighth,
-};
-
-template <std::size_t N> void setEnabled(MenuState& menus, const std::array<M, N>& items, bool on) {
-    for (M item : items) {
-        menus.setEnabled(item, on);
+void setEnabled(MenuState& menus, std::span<const MenuSlot> slots, bool on) {
+    for (MenuSlot slot : slots) {
+        menus.setEnabled(slot, on);
     }
 }
 
 } // namespace
 
-MenuSwitches menuSwitches(const MenuState& menus) {
-    return MenuSwitches{menus.checked(M::mnuSelectFreeNote), menus.checked(M::mnuSelectReverse),
-                        menus.checked(M::mnuSelectDot), menus.checked(M::mnuPlayAutoReturn),
-                        menus.checked(M::mnuPlayRepeat)};
-}
-
 void applyStartupAdjustment(MenuState& menus) {
     setEnabled(menus, kStartupDisabled, false);
-    for (M item : kStartupHidden) {
-        menus.setVisible(item, false);
+    for (MenuSlot slot : kStartupHidden) {
+        menus.setVisible(slot, false);
     }
-    if (!menus.visible(M::mnuFileView)) {
-        menus.setVisible(M::mnuFileBar0, false);
+    if (!menus.visible(C::AuthoringView)) {
+        menus.setVisible(P::AuthoringToggleSeparator, false);
     }
 }
 
-std::span<const MenuItem> authoringGroup() {
+std::span<const MenuSlot> authoringGroup() {
     return kAuthoringGroup;
 }
 
 void toggleAuthoringView(MenuState& menus) {
-    const bool on = !menus.checked(M::mnuFileView);
-    menus.setChecked(M::mnuFileView, on);
-    for (M item : kAuthoringGroup) {
-        menus.setVisible(item, on);
+    const bool on = !menus.checked(C::AuthoringView);
+    menus.setChecked(C::AuthoringView, on);
+    for (MenuSlot slot : kAuthoringGroup) {
+        menus.setVisible(slot, on);
     }
 }
 
 bool isAuthoringView(const MenuState& menus) {
-    return menus.visible(M::mnuFileView);
+    return menus.visible(C::AuthoringView);
 }
 
 void applyExerciseOpened(MenuState& menus, bool midiAvailable, bool isBassExercise) {
     setEnabled(menus, kOpenedEnabled, true);
-    menus.setEnabled(M::mnuFileExercises, false);
+    menus.setEnabled(C::CreateExercise, false);
     if (midiAvailable) {
-        menus.setEnabled(M::mnuSelectPiano, true);
+        menus.setEnabled(C::PianoMode, true);
     }
-    menus.setChecked(M::mnuSelectFreeNote, false);
-    menus.setChecked(M::mnuSelectReverse, !isBassExercise);
+    menus.setChecked(C::FreeNoteValue, false);
+    menus.setChecked(C::StemsDown, !isBassExercise);
 }
 
 void applyNewExercise(MenuState& menus, bool isBassExercise) {
-    menus.setEnabled(M::mnuFileExercises, true);
-    menus.setEnabled(M::mnuFileSave, false);
-    menus.setEnabled(M::mnuFileSaveAs, false);
-    menus.setChecked(M::mnuSelectFreeNote, true);
-    menus.setChecked(M::mnuSelectReverse, isBassExercise);
+    menus.setEnabled(C::CreateExercise, true);
+    menus.setEnabled(C::Save, false);
+    menus.setEnabled(C::SaveAs, false);
+    menus.setChecked(C::FreeNoteValue, true);
+    menus.setChecked(C::StemsDown, isBassExercise);
 }
 
 void applyExerciseAuthored(MenuState& menus) {
-    menus.setEnabled(M::mnuFileSave, true);
-    menus.setEnabled(M::mnuFileSaveAs, true);
+    menus.setEnabled(C::Save, true);
+    menus.setEnabled(C::SaveAs, true);
 }
 
 void applyNoteSelection(MenuState& menus, bool notesSelected) {
@@ -182,66 +200,45 @@ void applyNoteSelection(MenuState& menus, bool notesSelected) {
 }
 
 void applyChordBoxSelection(MenuState& menus, bool chordBoxSelected) {
-    menus.setEnabled(M::mnuViewChordSelect, chordBoxSelected);
+    menus.setEnabled(C::ChordInput, chordBoxSelected);
 }
 
 void selectScoreMode(MenuState& menus, ScoreMode mode) {
-    menus.setChecked(M::mnuSelectEdit, mode == ScoreMode::Edit);
-    menus.setChecked(M::mnuSelectWrite, mode == ScoreMode::Write);
-    menus.setChecked(M::mnuSelectPiano, mode == ScoreMode::Piano);
+    menus.setChecked(C::EditMode, mode == ScoreMode::Edit);
+    menus.setChecked(C::WriteMode, mode == ScoreMode::Write);
+    menus.setChecked(C::PianoMode, mode == ScoreMode::Piano);
     const bool editing = mode != ScoreMode::Piano;
-    menus.setEnabled(M::mnuSelectReverse, editing);
-    menus.setEnabled(M::mnuSelectFreeNote, editing);
-    menus.setVisible(M::mnuPlay, !editing);
+    menus.setEnabled(C::StemsDown, editing);
+    menus.setEnabled(C::FreeNoteValue, editing);
+    menus.setVisible(P::PlayMenu, !editing);
 }
 
 ScoreMode scoreModeOf(const MenuState& menus) {
-    if (menus.checked(M::mnuSelectPiano)) {
+    if (menus.checked(C::PianoMode)) {
         return ScoreMode::Piano;
     }
-    return menus.checked(M::mnuSelectWrite) ? ScoreMode::Write : ScoreMode::Edit;
+    return menus.checked(C::WriteMode) ? ScoreMode::Write : ScoreMode::Edit;
 }
 
-void toggleSwitch(MenuState& menus, MenuItem item) {
-    const bool on = toggleCheck(menus, item);
-    if (item == M::mnuSelectFreeNote) {
-        menus.setVisible(M::mnuSelectBar2, on);
-        menus.setVisible(M::mnuSelectDot, on);
-        menus.setVisible(M::mnuSelectChoice, on);
+void toggleSwitch(MenuState& menus, Command command) {
+    const bool on = toggleCheck(menus, command);
+    if (command == C::FreeNoteValue) {
+        menus.setVisible(P::NoteValueSeparator, on);
+        menus.setVisible(C::Dotted, on);
+        menus.setVisible(P::NoteValueSubmenu, on);
     }
 }
 
-std::string_view switchActionKey(MenuItem item) {
-    switch (item) {
-    case M::mnuSelectFreeNote:
-        return "Choice";
-    case M::mnuSelectReverse:
-        return "Reverse";
-    case M::mnuSelectDot:
-        return "Dot";
-    case M::mnuPlayAutoReturn:
-        return "RtnHead";
-    case M::mnuPlayRepeat:
-        return "Repeat";
-    default:
-        return {};
-    }
-}
-
-bool toggleCheck(MenuState& menus, MenuItem item) {
-    const bool on = !menus.checked(item);
-    menus.setChecked(item, on);
+bool toggleCheck(MenuState& menus, Command command) {
+    const bool on = !menus.checked(command);
+    menus.setChecked(command, on);
     return on;
 }
 
-void tickNoteValue(MenuState& menus, NoteValueChoice choice) {
-    for (std::size_t i = 0; i < kNoteValueItems.size(); ++i) {
-        menus.setChecked(kNoteValueItems[i], i == static_cast<std::size_t>(choice));
+void tickNoteValue(MenuState& menus, Command noteValue) {
+    for (Command command : kNoteValueCommands) {
+        menus.setChecked(command, command == noteValue);
     }
-}
-
-int divisorOf(NoteValueChoice choice) {
-    return 1 << static_cast<int>(choice);
 }
 
 std::string flippedStemCaption(std::string_view caption) {
@@ -256,11 +253,11 @@ std::string flippedStemCaption(std::string_view caption) {
     return std::string(caption);
 }
 
-std::span<const MenuItem> savedMenuItems() {
+std::span<const MenuSlot> savedMenuSlots() {
     return kSavedItems;
 }
 
-std::span<const MenuItem> fullScreenDisabledItems() {
+std::span<const MenuSlot> fullScreenDisabledItems() {
     return kFullScreenDisabled;
 }
 
@@ -270,7 +267,7 @@ SavedMenuStates enterFullScreenMenus(MenuState& menus) {
         saved[i] = menus.enabled(kSavedItems[i]);
     }
     setEnabled(menus, kFullScreenDisabled, false);
-    menus.setCaption(M::mnuViewVLSBrowserAll, kRestoreFullScreenCaption);
+    menus.setCaption(C::FullScreenBrowser, kRestoreFullScreenCaption);
     return saved;
 }
 
@@ -278,7 +275,7 @@ void leaveFullScreenMenus(MenuState& menus, const SavedMenuStates& saved) {
     for (std::size_t i = 0; i < kSavedItems.size(); ++i) {
         menus.setEnabled(kSavedItems[i], saved[i]);
     }
-    menus.setCaption(M::mnuViewVLSBrowserAll, kFullScreenCaption);
+    menus.setCaption(C::FullScreenBrowser, kFullScreenCaption);
 }
 
 } // namespace velsora

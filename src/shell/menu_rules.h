@@ -12,24 +12,12 @@ namespace velsora {
 // The score editor's mode: Edit, Write (input) and Piano (play).
 enum class ScoreMode : int { Edit = 1, Write = 2, Piano = 3 };
 
-// The switches that live as menu ticks and shape what a click writes and how playback runs.
-struct MenuSwitches {
-    bool freeNote = false;
-    bool reverse = false;
-    bool dot = false;
-    bool autoReturn = false;
-    bool repeat = false;
-
-    bool operator==(const MenuSwitches&) const = default;
-};
-MenuSwitches menuSwitches(const MenuState& menus);
-
 // The items the frame disables and hides when it is created, before the score window exists; the
 // separator in front of the authoring toggle goes too when the toggle is hidden.
 void applyStartupAdjustment(MenuState& menus);
 
 // The authoring group of the File menu, shown together by the authoring toggle.
-std::span<const MenuItem> authoringGroup();
+std::span<const MenuSlot> authoringGroup();
 // "View Create Menu": inverts its tick and shows the authoring group exactly when ticked.
 void toggleAuthoringView(MenuState& menus);
 // True in the authoring set-up (the authoring toggle exists).
@@ -57,19 +45,13 @@ ScoreMode scoreModeOf(const MenuState& menus);
 
 // Inverts the tick of a switch (free note value, stem down, dot, auto rewind, repeat). The free
 // note value also shows or hides the dot and note value entries.
-void toggleSwitch(MenuState& menus, MenuItem item);
-// The key a switch hands to the score editor's switch action ("Choice", "Reverse", "Dot",
-// "RtnHead", "Repeat"); empty for other items.
-std::string_view switchActionKey(MenuItem item);
+void toggleSwitch(MenuState& menus, Command command);
 
 // Inverts a view tick and returns the new state.
-bool toggleCheck(MenuState& menus, MenuItem item);
+bool toggleCheck(MenuState& menus, Command command);
 
-enum class NoteValueChoice { Whole, Half, Quarter, Eighth };
-// Ticks the chosen note value item and unticks the other three.
-void tickNoteValue(MenuState& menus, NoteValueChoice choice);
-// The note value's divisor: 1, 2, 4 or 8.
-int divisorOf(NoteValueChoice choice);
+// Ticks the chosen note value command and unticks the other three.
+void tickNoteValue(MenuState& menus, Command noteValue);
 
 // The caption of a note after flipping its stem: "q" "h" "e" and their upper-case forms swap
 // case; every other caption (the whole note) stays.
@@ -84,9 +66,9 @@ inline constexpr const char* kRestoreFullScreenCaption = "元に戻す　全画�
 // The 53 items whose availability full-screen mode saves and restores, in saving order.
 inline constexpr std::size_t kSavedMenuCount = 53;
 using SavedMenuStates = std::array<bool, kSavedMenuCount>;
-std::span<const MenuItem> savedMenuItems();
+std::span<const MenuSlot> savedMenuSlots();
 // The 34 items full-screen mode makes unavailable.
-std::span<const MenuItem> fullScreenDisabledItems();
+std::span<const MenuSlot> fullScreenDisabledItems();
 
 // Entering full screen: remembers the availability of the 53 items, disables the 34 and changes
 // the caption of the full-screen command.

@@ -7,12 +7,12 @@ namespace velsora {
 MenuState MenuState::created(bool authoringSetup) {
     MenuState state;
     for (const MenuEntry& entry : menuTree()) {
-        const std::size_t i = menuIndex(entry.item);
+        const std::size_t i = entry.slot.index();
         state.m_enabled[i] = !entry.createdDisabled;
         state.m_visible[i] = !entry.createdHidden;
         state.m_captions[i] = std::string(entry.caption);
     }
-    state.setVisible(MenuItem::mnuFileView, authoringSetup);
+    state.setVisible(Command::AuthoringView, authoringSetup);
     return state;
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "menu_item.h"
+#include "menu_slot.h"
 
 namespace velsora {
 
@@ -15,25 +15,25 @@ public:
     // set-up the authoring toggle "View Create Menu" exists (is shown).
     static MenuState created(bool authoringSetup);
 
-    bool enabled(MenuItem item) const { return m_enabled[menuIndex(item)]; }
-    bool visible(MenuItem item) const { return m_visible[menuIndex(item)]; }
-    bool checked(MenuItem item) const { return m_checked[menuIndex(item)]; }
-    const std::string& caption(MenuItem item) const { return m_captions[menuIndex(item)]; }
+    bool enabled(MenuSlot slot) const { return m_enabled[slot.index()]; }
+    bool visible(MenuSlot slot) const { return m_visible[slot.index()]; }
+    bool checked(MenuSlot slot) const { return m_checked[slot.index()]; }
+    const std::string& caption(MenuSlot slot) const { return m_captions[slot.index()]; }
 
-    void setEnabled(MenuItem item, bool value) { m_enabled[menuIndex(item)] = value; }
-    void setVisible(MenuItem item, bool value) { m_visible[menuIndex(item)] = value; }
-    void setChecked(MenuItem item, bool value) { m_checked[menuIndex(item)] = value; }
-    void setCaption(MenuItem item, std::string caption) {
-        m_captions[menuIndex(item)] = std::move(caption);
+    void setEnabled(MenuSlot slot, bool value) { m_enabled[slot.index()] = value; }
+    void setVisible(MenuSlot slot, bool value) { m_visible[slot.index()] = value; }
+    void setChecked(MenuSlot slot, bool value) { m_checked[slot.index()] = value; }
+    void setCaption(MenuSlot slot, std::string caption) {
+        m_captions[slot.index()] = std::move(caption);
     }
 
     bool operator==(const MenuState&) const = default;
 
 private:
-    std::array<bool, kMenuItemCount> m_enabled{};
-    std::array<bool, kMenuItemCount> m_visible{};
-    std::array<bool, kMenuItemCount> m_checked{};
-    std::array<std::string, kMenuItemCount> m_captions;
+    std::array<bool, kMenuSlotCount> m_enabled{};
+    std::array<bool, kMenuSlotCount> m_visible{};
+    std::array<bool, kMenuSlotCount> m_checked{};
+    std::array<std::string, kMenuSlotCount> m_captions;
 };
 
 } // namespace velsora

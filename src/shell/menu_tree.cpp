@@ -7,152 +7,150 @@ namespace velsora {
 namespace {
 
 using K = MenuEntryKind;
-using M = MenuItem;
+using C = Command;
+using P = MenuPart;
 
-constexpr MenuEntry menu(M item, std::string_view name, std::string_view caption) {
-    return MenuEntry{item, item, K::Menu, name, caption, {}, false, false, false};
+MenuEntry menu(P part, std::string_view name, std::string_view caption) {
+    return MenuEntry{part, part, K::Menu, name, caption, {}, false, false, false};
 }
-constexpr MenuEntry sub(M item, M parent, std::string_view name, std::string_view caption,
-                        bool hidden = false, bool disabled = false) {
-    return MenuEntry{item, parent, K::Submenu, name, caption, {}, hidden, disabled, false};
+MenuEntry sub(P part, P parent, std::string_view name, std::string_view caption,
+              bool hidden = false, bool disabled = false) {
+    return MenuEntry{part, parent, K::Submenu, name, caption, {}, hidden, disabled, false};
 }
-constexpr MenuEntry cmd(M item, M parent, std::string_view name, std::string_view caption,
-                        std::string_view shortcut = {}, bool hidden = false,
-                        bool disabled = false) {
-    return MenuEntry{item, parent, K::Command, name, caption, shortcut, hidden, disabled, false};
+MenuEntry cmd(C command, P parent, bool hidden = false, bool disabled = false) {
+    const CommandInfo& info = commandInfo(command);
+    return MenuEntry{command,       parent, K::Command, info.name,     info.caption,
+                     info.shortcut, hidden, disabled,   info.checkable};
 }
-constexpr MenuEntry tick(M item, M parent, std::string_view name, std::string_view caption,
-                         std::string_view shortcut = {}, bool hidden = false) {
-    return MenuEntry{item, parent, K::Command, name, caption, shortcut, hidden, false, true};
-}
-constexpr MenuEntry bar(M item, M parent, std::string_view name, bool hidden = false) {
-    return MenuEntry{item, parent, K::Separator, name, "-", {}, hidden, false, false};
+MenuEntry bar(P part, P parent, std::string_view name, bool hidden = false) {
+    return MenuEntry{part, parent, K::Separator, name, "-", {}, hidden, false, false};
 }
 
 constexpr bool kHidden = true;
 constexpr bool kDisabled = true;
 
-constexpr std::array<MenuEntry, kMenuItemCount> kTree{{
-    menu(M::mnuFile, "mnuFile", "ﾌｧｲﾙ(&F)"),
-    tick(M::mnuFileView, M::mnuFile, "mnuFileView", "View Create Menu", {}, kHidden),
-    bar(M::mnuFileBar0, M::mnuFile, "mnuFileBar0"),
-    cmd(M::mnuFileNew, M::mnuFile, "mnuFileNew", "新規(&N)", "Ctrl+N"),
-    cmd(M::mnuFileOpen, M::mnuFile, "mnuFileOpen", "開く(&O)", "Ctrl+O"),
-    bar(M::mnuFileBar1, M::mnuFile, "mnuFileBar1"),
-    cmd(M::mnuFileSave, M::mnuFile, "mnuFileSave", "保存(&S)", "Ctrl+S"),
-    cmd(M::mnuFileSaveAs, M::mnuFile, "mnuFileSaveAs", "名前を付けて保存(&A)..."),
-    bar(M::mnuFileBar2, M::mnuFile, "mnuFileBar2"),
-    cmd(M::mnuFileExercises, M::mnuFile, "mnuFileExercises", "Create Exercises(&E)...", "Ctrl+E"),
-    cmd(M::mnuFileModify, M::mnuFile, "mnuFileModify", "Modify Exercises(&M)...", "Ctrl+M"),
-    cmd(M::mnuFileDetails, M::mnuFile, "mnuFileDetails", "Details of the file(&D)...", {}, false,
-        kDisabled),
-    bar(M::mnuFileBar3, M::mnuFile, "mnuFileBar3"),
-    sub(M::mnuFileRobot, M::mnuFile, "mnuFileRobot", "Answer by PC(&R)...", false, kDisabled),
-    cmd(M::mnuFileRobotCreate, M::mnuFileRobot, "mnuFileRobotCreate", "Create(&C)"),
-    cmd(M::mnuFileRobotOpen, M::mnuFileRobot, "mnuFileRobotOpen", "Open(&O)"),
-    bar(M::mnuFileBar4, M::mnuFile, "mnuFileBar4"),
-    sub(M::mnuFileBmp, M::mnuFile, "mnuFileBmp", "Export BMP(&B)"),
-    cmd(M::mnuFileBmpNormal, M::mnuFileBmp, "mnuFileBmpNormal", "Normal(&N)", "Ctrl+B"),
-    cmd(M::mnuFileBmpTrim, M::mnuFileBmp, "mnuFileBmpTrim", "Trim(&T)", "Ctrl+T"),
-    sub(M::mnuFilePrint, M::mnuFile, "mnuFilePrint", "印刷(&P)"),
-    cmd(M::mnuFilePrintMain, M::mnuFilePrint, "mnuFilePrintMain", "ﾒｲﾝｳｨﾝﾄﾞｳ(&M)"),
-    cmd(M::mnuFilePrintBrowser, M::mnuFilePrint, "mnuFilePrintBrowser", "VLSﾌﾞﾗｳｻﾞ(&B)"),
-    bar(M::mnuFileBar5, M::mnuFile, "mnuFileBar5"),
-    cmd(M::mnuFileCorrect, M::mnuFile, "mnuFileCorrect", "添削(&C)", "F9"),
-    bar(M::mnuFileBar6, M::mnuFile, "mnuFileBar6"),
-    cmd(M::mnuFileExit, M::mnuFile, "mnuFileExit", "終了(&X)"),
+using Tree = std::array<MenuEntry, kMenuSlotCount>;
 
-    menu(M::mnuEdit, "mnuEdit", "編集(&E)"),
-    cmd(M::mnuEditUndo, M::mnuEdit, "mnuEditUndo", "Un Do(&U)", {}, kHidden),
-    bar(M::mnuEditBar1, M::mnuEdit, "mnuEditBar1", kHidden),
-    cmd(M::mnuEditSharp, M::mnuEdit, "mnuEditSharp", "半音上げる(&S)...", "Ctrl+F11"),
-    cmd(M::mnuEditFlat, M::mnuEdit, "mnuEditFlat", "半音下げる(&F)...", "Ctrl+F12"),
-    bar(M::mnuEditBar2, M::mnuEdit, "mnuEditBar2"),
-    cmd(M::mnuEditDelete, M::mnuEdit, "mnuEditDelete", "削除(&D)", "Del"),
-    bar(M::mnuEditBar3, M::mnuEdit, "mnuEditBar3"),
-    cmd(M::mnuEditReverse, M::mnuEdit, "mnuEditReverse", "上下反転(&R)", "F12"),
+Tree buildTree() {
+    return Tree{{
+        menu(P::FileMenu, "FileMenu", "ﾌｧｲﾙ(&F)"),
+        cmd(C::AuthoringView, P::FileMenu, kHidden),
+        bar(P::AuthoringToggleSeparator, P::FileMenu, "AuthoringToggleSeparator"),
+        cmd(C::New, P::FileMenu),
+        cmd(C::Open, P::FileMenu),
+        bar(P::FileSeparator1, P::FileMenu, "FileSeparator1"),
+        cmd(C::Save, P::FileMenu),
+        cmd(C::SaveAs, P::FileMenu),
+        bar(P::FileSeparator2, P::FileMenu, "FileSeparator2"),
+        cmd(C::CreateExercise, P::FileMenu),
+        cmd(C::ModifyExercise, P::FileMenu),
+        cmd(C::FileDetails, P::FileMenu, false, kDisabled),
+        bar(P::AuthoringSeparator1, P::FileMenu, "AuthoringSeparator1"),
+        sub(P::AnswersSubmenu, P::FileMenu, "AnswersSubmenu", "Answer by PC(&R)...", false,
+            kDisabled),
+        cmd(C::CreateAnswers, P::AnswersSubmenu),
+        cmd(C::OpenAnswers, P::AnswersSubmenu),
+        bar(P::AuthoringSeparator2, P::FileMenu, "AuthoringSeparator2"),
+        sub(P::ExportSubmenu, P::FileMenu, "ExportSubmenu", "Export BMP(&B)"),
+        cmd(C::ExportImage, P::ExportSubmenu),
+        cmd(C::ExportTrimmedImage, P::ExportSubmenu),
+        sub(P::PrintSubmenu, P::FileMenu, "PrintSubmenu", "印刷(&P)"),
+        cmd(C::PrintScore, P::PrintSubmenu),
+        cmd(C::PrintBrowserPage, P::PrintSubmenu),
+        bar(P::FileSeparator3, P::FileMenu, "FileSeparator3"),
+        cmd(C::Correct, P::FileMenu),
+        bar(P::FileSeparator4, P::FileMenu, "FileSeparator4"),
+        cmd(C::Exit, P::FileMenu),
 
-    menu(M::mnuSelect, "mnuSelect", "選択(&S)"),
-    tick(M::mnuSelectEdit, M::mnuSelect, "mnuSelectEdit", "編集(&E)", "F2"),
-    tick(M::mnuSelectWrite, M::mnuSelect, "mnuSelectWrite", "入力(&W)", "F3"),
-    tick(M::mnuSelectPiano, M::mnuSelect, "mnuSelectPiano", "演奏(&P)", "F4"),
-    bar(M::mnuSelectBar1, M::mnuSelect, "mnuSelectBar1"),
-    tick(M::mnuSelectFreeNote, M::mnuSelect, "mnuSelectFreeNote", "音符自由選択(&F)...",
-         "Shift+F11"),
-    tick(M::mnuSelectReverse, M::mnuSelect, "mnuSelectReverse", "上下反転(&R)", "Shift+F12"),
-    bar(M::mnuSelectBar2, M::mnuSelect, "mnuSelectBar2"),
-    tick(M::mnuSelectDot, M::mnuSelect, "mnuSelectDot", "付点(&D)", "Ctrl+D"),
-    sub(M::mnuSelectChoice, M::mnuSelect, "mnuSelectChoice", "音符選択(&C)"),
-    tick(M::mnuSelectChoiceWhole, M::mnuSelectChoice, "mnuSelectChoiceWhole", "全音符(&W)"),
-    tick(M::mnuSelectChoiceHalf, M::mnuSelectChoice, "mnuSelectChoiceHalf", "２分音符(&H)"),
-    tick(M::mnuSelectChoiceQuarter, M::mnuSelectChoice, "mnuSelectChoiceQuarter", "４分音符(&Q)"),
-    tick(M::mnuSelectChoiceEighth, M::mnuSelectChoice, "mnuSelectChoiceEighth", "８分音符(&E)"),
+        menu(P::EditMenu, "EditMenu", "編集(&E)"),
+        cmd(C::Undo, P::EditMenu, kHidden),
+        bar(P::UndoSeparator, P::EditMenu, "UndoSeparator", kHidden),
+        cmd(C::SemitoneUp, P::EditMenu),
+        cmd(C::SemitoneDown, P::EditMenu),
+        bar(P::EditSeparator1, P::EditMenu, "EditSeparator1"),
+        cmd(C::Delete, P::EditMenu),
+        bar(P::EditSeparator2, P::EditMenu, "EditSeparator2"),
+        cmd(C::FlipStems, P::EditMenu),
 
-    menu(M::mnuPlay, "mnuPlay", "演奏(&P)"),
-    cmd(M::mnuPlayPlay, M::mnuPlay, "mnuPlayPlay", "再生(&P)"),
-    cmd(M::mnuPlayStop, M::mnuPlay, "mnuPlayStop", "停止(&S)"),
-    cmd(M::mnuPlayHead, M::mnuPlay, "mnuPlayHead", "頭出し(&H)"),
-    bar(M::mnuPlayBar1, M::mnuPlay, "mnuPlayBar1"),
-    tick(M::mnuPlayAutoReturn, M::mnuPlay, "mnuPlayAutoReturn", "自動頭出し(&A)...", "F8"),
-    tick(M::mnuPlayRepeat, M::mnuPlay, "mnuPlayRepeat", "ﾘﾋﾟｰﾄ(&R)", "Shift+F8"),
+        menu(P::SelectMenu, "SelectMenu", "選択(&S)"),
+        cmd(C::EditMode, P::SelectMenu),
+        cmd(C::WriteMode, P::SelectMenu),
+        cmd(C::PianoMode, P::SelectMenu),
+        bar(P::SelectSeparator, P::SelectMenu, "SelectSeparator"),
+        cmd(C::FreeNoteValue, P::SelectMenu),
+        cmd(C::StemsDown, P::SelectMenu),
+        bar(P::NoteValueSeparator, P::SelectMenu, "NoteValueSeparator"),
+        cmd(C::Dotted, P::SelectMenu),
+        sub(P::NoteValueSubmenu, P::SelectMenu, "NoteValueSubmenu", "音符選択(&C)"),
+        cmd(C::WholeNote, P::NoteValueSubmenu),
+        cmd(C::HalfNote, P::NoteValueSubmenu),
+        cmd(C::QuarterNote, P::NoteValueSubmenu),
+        cmd(C::EighthNote, P::NoteValueSubmenu),
 
-    menu(M::mnuView, "mnuView", "表示(&V)"),
-    sub(M::mnuViewToolbar, M::mnuView, "mnuViewToolbar", "ﾂｰﾙﾊﾞｰ(&T)"),
-    tick(M::mnuViewToolBarMain, M::mnuViewToolbar, "mnuViewToolBarMain", "ﾒｲﾝｳｨﾝﾄﾞｳ(&M)"),
-    tick(M::mnuViewToolbarBrowser, M::mnuViewToolbar, "mnuViewToolbarBrowser", "VLSﾌﾞﾗｳｻﾞ(&B)"),
-    tick(M::mnuViewStatusbar, M::mnuView, "mnuViewStatusbar", "ｽﾃｰﾀｽﾊﾞｰ(&S)"),
-    bar(M::mnuViewBar1, M::mnuView, "mnuViewBar1"),
-    tick(M::mnuViewChordMember, M::mnuView, "mnuViewChordMember", "構成音ｳｨﾝﾄﾞｳ(&M)"),
-    tick(M::mnuViewNotePanel, M::mnuView, "mnuViewNotePanel", "音名表示ﾊﾟﾈﾙ(&N)"),
-    bar(M::mnuViewBar2, M::mnuView, "mnuViewBar2"),
-    cmd(M::mnuViewChordSelect, M::mnuView, "mnuViewChordSelect", "和音入力ｳｲﾝﾄﾞｳ(&C)..."),
-    bar(M::mnuViewBar3, M::mnuView, "mnuViewBar3"),
-    sub(M::mnuViewVLSBrowser, M::mnuView, "mnuViewVLSBrowser", "VLSﾌﾞﾗｳｻﾞ(&B)"),
-    cmd(M::mnuViewVLSBrowserAll, M::mnuViewVLSBrowser, "mnuViewVLSBrowserAll", "全画面表示(&A)"),
-    cmd(M::mnuViewVLSBrowserFlip, M::mnuViewVLSBrowser, "mnuViewVLSBrowserFlip", "上下入替(&F)"),
-    tick(M::mnuViewBrowsStart, M::mnuViewVLSBrowser, "mnuViewBrowsStart",
-         "起動時「はじめに」ﾍﾟｰｼﾞ(&R)"),
-    bar(M::mnuViewBar4, M::mnuView, "mnuViewBar4"),
-    cmd(M::mnuViewOptions, M::mnuView, "mnuViewOptions", "ｵﾌﾟｼｮﾝ(&O)"),
-    bar(M::mnuViewBar5, M::mnuView, "mnuViewBar5"),
-    cmd(M::mnuViewWebBrowser, M::mnuView, "mnuViewWebBrowser", "Velsoraのﾎｰﾑﾍﾟｰｼﾞ(&W)..."),
+        menu(P::PlayMenu, "PlayMenu", "演奏(&P)"),
+        cmd(C::Play, P::PlayMenu),
+        cmd(C::Stop, P::PlayMenu),
+        cmd(C::Rewind, P::PlayMenu),
+        bar(P::PlaySeparator, P::PlayMenu, "PlaySeparator"),
+        cmd(C::AutoRewind, P::PlayMenu),
+        cmd(C::Repeat, P::PlayMenu),
 
-    menu(M::mnuHelp, "mnuHelp", "ﾍﾙﾌﾟ(&H)"),
-    cmd(M::mnuHelpContents, M::mnuHelp, "mnuHelpContents", "目次(&C)"),
-    cmd(M::mnuHelpSearchForHelpOn, M::mnuHelp, "mnuHelpSearchForHelpOn", "ｷｰﾜｰﾄﾞで検索(&S)"),
-    bar(M::mnuHelpBar1, M::mnuHelp, "mnuHelpBar1"),
-    cmd(M::mnuHelpHint, M::mnuHelp, "mnuHelpHint", "ﾋﾝﾄ(&H)"),
-    bar(M::mnuHelpBar4, M::mnuHelp, "mnuHelpBar4"),
-    cmd(M::mnuHelpAbout, M::mnuHelp, "mnuHelpAbout", "ﾊﾞｰｼﾞｮﾝ情報(&A)"),
-}};
+        menu(P::ViewMenu, "ViewMenu", "表示(&V)"),
+        sub(P::ToolBarsSubmenu, P::ViewMenu, "ToolBarsSubmenu", "ﾂｰﾙﾊﾞｰ(&T)"),
+        cmd(C::ShowScoreToolBar, P::ToolBarsSubmenu),
+        cmd(C::ShowBrowserToolBar, P::ToolBarsSubmenu),
+        cmd(C::ShowStatusBar, P::ViewMenu),
+        bar(P::ViewSeparator1, P::ViewMenu, "ViewSeparator1"),
+        cmd(C::ShowChordMembers, P::ViewMenu),
+        cmd(C::ShowNoteNamePanel, P::ViewMenu),
+        bar(P::ViewSeparator2, P::ViewMenu, "ViewSeparator2"),
+        cmd(C::ChordInput, P::ViewMenu),
+        bar(P::ViewSeparator3, P::ViewMenu, "ViewSeparator3"),
+        sub(P::BrowserSubmenu, P::ViewMenu, "BrowserSubmenu", "VLSﾌﾞﾗｳｻﾞ(&B)"),
+        cmd(C::FullScreenBrowser, P::BrowserSubmenu),
+        cmd(C::SwapPanes, P::BrowserSubmenu),
+        cmd(C::IntroPageAtStart, P::BrowserSubmenu),
+        bar(P::ViewSeparator4, P::ViewMenu, "ViewSeparator4"),
+        cmd(C::Options, P::ViewMenu),
+        bar(P::ViewSeparator5, P::ViewMenu, "ViewSeparator5"),
+        cmd(C::HomePage, P::ViewMenu),
 
-constexpr bool treeIsInEnumOrder() {
-    for (std::size_t i = 0; i < kTree.size(); ++i) {
-        if (menuIndex(kTree[i].item) != i) {
-            return false;
+        menu(P::HelpMenu, "HelpMenu", "ﾍﾙﾌﾟ(&H)"),
+        cmd(C::HelpContents, P::HelpMenu),
+        cmd(C::HelpSearch, P::HelpMenu),
+        bar(P::HelpSeparator1, P::HelpMenu, "HelpSeparator1"),
+        cmd(C::Hint, P::HelpMenu),
+        bar(P::HelpSeparator2, P::HelpMenu, "HelpSeparator2"),
+        cmd(C::About, P::HelpMenu),
+    }};
+}
+
+// The tree and, for each slot, where its entry stands in it.
+struct IndexedTree {
+    Tree tree;
+    std::array<std::size_t, kMenuSlotCount> position{};
+
+    IndexedTree() : tree(buildTree()) {
+        for (std::size_t i = 0; i < tree.size(); ++i) {
+            position[tree[i].slot.index()] = i;
         }
     }
-    return true;
+};
+
+const IndexedTree& indexedTree() {
+    static const IndexedTree indexed;
+    return indexed;
 }
-static_assert(treeIsInEnumOrder(), "the menu tree must list every item in enum order");
 
 } // namespace
 
 std::span<const MenuEntry> menuTree() {
-    return kTree;
+    return indexedTree().tree;
 }
 
-const MenuEntry& menuEntry(MenuItem item) {
-    return kTree[menuIndex(item)];
-}
-
-std::optional<MenuItem> menuItemNamed(std::string_view name) {
-    for (const MenuEntry& entry : kTree) {
-        if (entry.name == name) {
-            return entry.item;
-        }
-    }
-    return std::nullopt;
+const MenuEntry& menuEntry(MenuSlot slot) {
+    const IndexedTree& indexed = indexedTree();
+    return indexed.tree[indexed.position[slot.index()]];
 }
 
 } // namespace velsora

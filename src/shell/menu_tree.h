@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string_view>
 
-#include "menu_item.h"
+#include "menu_slot.h"
 
 namespace velsora {
 
@@ -12,19 +11,18 @@ namespace velsora {
 enum class MenuEntryKind { Menu, Submenu, Command, Separator };
 
 // One entry of the menu tree as the frame is created: caption (an ampersand marks the access
-// key), accelerator, and the state before the start-up adjustment.
+// key), accelerator, and the state before the start-up adjustment. A command's entry takes its
+// name, caption, shortcut and tick from the command table.
 struct MenuEntry {
-    MenuItem item;
+    MenuSlot slot;
     // The menu or submenu holding the entry; a menu of the bar is its own parent.
-    MenuItem parent;
+    MenuPart parent;
     MenuEntryKind kind;
     std::string_view name;
     std::string_view caption;
-    // Accelerator in the usual notation ("Ctrl+N", "Shift+F12", "Del"); empty for none.
     std::string_view shortcut;
     bool createdHidden = false;
     bool createdDisabled = false;
-    // Whether the entry carries a tick.
     bool checkable = false;
 };
 
@@ -32,9 +30,6 @@ struct MenuEntry {
 // own entries.
 std::span<const MenuEntry> menuTree();
 
-const MenuEntry& menuEntry(MenuItem item);
-
-// The item with the given control name ("mnuFileOpen").
-std::optional<MenuItem> menuItemNamed(std::string_view name);
+const MenuEntry& menuEntry(MenuSlot slot);
 
 } // namespace velsora

@@ -3,13 +3,12 @@
 namespace velsora {
 
 BarStartupPlan applyViewSettings(MenuState& menus, Settings& settings, bool settingsFileExists) {
-    using M = MenuItem;
     BarStartupPlan plan;
     if (!settingsFileExists) {
         settings = defaultSettings();
     }
-    menus.setChecked(M::mnuViewChordMember, settings.showChordMember);
-    menus.setChecked(M::mnuViewNotePanel, settings.notePanelVisible);
+    menus.setChecked(Command::ShowChordMembers, settings.showChordMember);
+    menus.setChecked(Command::ShowNoteNamePanel, settings.notePanelVisible);
     plan.hideStatusBar = !settings.statusBarVisible;
     plan.hideToolBar = !settings.toolbarVisible;
     if (settings.browserToolbarState == 0) {
@@ -17,24 +16,24 @@ BarStartupPlan applyViewSettings(MenuState& menus, Settings& settings, bool sett
     }
     plan.browserToolbarVisible = settings.browserToolbarState != 2;
 
-    menus.setChecked(M::mnuViewStatusbar, settings.statusBarVisible);
-    menus.setChecked(M::mnuViewToolBarMain, settings.toolbarVisible);
-    menus.setChecked(M::mnuViewToolbarBrowser, plan.browserToolbarVisible);
-    menus.setChecked(M::mnuViewBrowsStart, settings.browserStartPage != 2);
-    menus.setEnabled(M::mnuSelectPiano, false);
+    menus.setChecked(Command::ShowStatusBar, settings.statusBarVisible);
+    menus.setChecked(Command::ShowScoreToolBar, settings.toolbarVisible);
+    menus.setChecked(Command::ShowBrowserToolBar, plan.browserToolbarVisible);
+    menus.setChecked(Command::IntroPageAtStart, settings.browserStartPage != 2);
+    menus.setEnabled(Command::PianoMode, false);
     return plan;
 }
 
-void storeViewTick(Settings& settings, const MenuState& menus, MenuItem item) {
-    const bool on = menus.checked(item);
-    switch (item) {
-    case MenuItem::mnuViewChordMember:
+void storeViewTick(Settings& settings, const MenuState& menus, Command command) {
+    const bool on = menus.checked(command);
+    switch (command) {
+    case Command::ShowChordMembers:
         settings.showChordMember = on;
         break;
-    case MenuItem::mnuViewNotePanel:
+    case Command::ShowNoteNamePanel:
         settings.notePanelVisible = on;
         break;
-    case MenuItem::mnuViewBrowsStart:
+    case Command::IntroPageAtStart:
         settings.browserStartPage = on ? 1 : 2;
         break;
     default:

@@ -21,6 +21,6 @@ BarStartupPlan applyViewSettings(MenuState& menus, Settings& settings, bool sett
 
 // The settings a view tick writes back: ShowChordMember, NotePanelVisible and BrowserStartPage
 // follow their ticks at once.
-void storeViewTick(Settings& settings, const MenuState& menus, MenuItem item);
+void storeViewTick(Settings& settings, const MenuState& menus, Command command);
 
 } // namespace velsora

@@ -68,7 +68,7 @@ TEST_F(PlaybackTransportTest, PlaysTheGivenVoiceAloneAsTheTopVoice) {
     EXPECT_TRUE(transport.timerEnabled());
     EXPECT_EQ(transport.timerInterval(), 71);
     EXPECT_TRUE(modes.isPlaying());
-    EXPECT_EQ(modes.button("Play").image, "Pause");
+    EXPECT_EQ(modes.button(Command::Play).image, "Pause");
     EXPECT_EQ(sent.size(), 43u);
 
     nextSlot();
@@ -131,7 +131,7 @@ TEST_F(PlaybackTransportTest, SecondPlayPausesWhereItIs) {
     transport.playPause();
     EXPECT_FALSE(transport.timerEnabled());
     EXPECT_EQ(modes.playButtonState(), PlayButtonState::Paused);
-    EXPECT_EQ(modes.button("Play").toolTip, "Play");
+    EXPECT_EQ(modes.button(Command::Play).toolTip, "Play");
     EXPECT_EQ(transport.clock().position(), 1);
     EXPECT_EQ(transport.clock().tick(), 1);
 }
@@ -148,8 +148,8 @@ TEST_F(PlaybackTransportTest, EndOfScoreStopsReturnsOrRepeats) {
         ScoreModel fresh;
         model = std::move(fresh);
         open(1, 2, 4);
-        modes.setSwitch(ToolSwitch::Repeat, c.repeat);
-        modes.setSwitch(ToolSwitch::AutoReturn, c.autoReturn);
+        modes.setSwitch(Command::Repeat, c.repeat);
+        modes.setSwitch(Command::AutoRewind, c.autoReturn);
         testing::addNote(model, 48, 1, true, "L4");
         testing::addNote(model, 50, 2, true, "L4");
         transport.playPause();

@@ -8,34 +8,38 @@ namespace {
 TEST(ToolBar, HasTheThirtyOneButtonsInCreationOrder) {
     ToolBar bar;
     ASSERT_EQ(bar.buttons().size(), 31u);
-    EXPECT_EQ(bar.buttons()[0].key, "Open");
-    EXPECT_EQ(bar.buttons()[16].key, "Note");
+    EXPECT_EQ(bar.buttons()[0].command, Command::Open);
+    EXPECT_EQ(bar.buttons()[0].image, "Open");
+    EXPECT_EQ(bar.buttons()[16].command, std::nullopt);
     EXPECT_EQ(bar.buttons()[16].style, ToolButtonStyle::DropDown);
     EXPECT_EQ(bar.buttons()[16].image, "NoteH");
+    EXPECT_EQ(&bar.buttons()[16], &bar.noteButton());
     EXPECT_EQ(bar.buttons()[21].image, "HintA");
     EXPECT_EQ(bar.buttons()[21].toolTip, "ﾋﾝﾄ");
-    EXPECT_EQ(bar.buttons()[30].key, "Separator11");
-    EXPECT_EQ(bar.find("Piano")->style, ToolButtonStyle::ButtonGroup);
-    EXPECT_EQ(bar.find("Repeat")->style, ToolButtonStyle::Check);
-    EXPECT_EQ(bar.find("Nothing"), nullptr);
+    EXPECT_EQ(bar.buttons()[23].image, "RtnHead");
+    EXPECT_EQ(bar.buttons()[30].style, ToolButtonStyle::Separator);
+    EXPECT_EQ(bar.find(Command::PianoMode)->style, ToolButtonStyle::ButtonGroup);
+    EXPECT_EQ(bar.find(Command::Repeat)->style, ToolButtonStyle::Check);
+    EXPECT_EQ(bar.find(Command::About), nullptr);
 }
 
 TEST(ToolBar, ClicksAreGuardedByTheMenuStates) {
     ToolBar bar;
     ToolClickContext closed;
-    EXPECT_EQ(bar.commandFor("Open", closed), ToolCommand::FileOpen);
-    EXPECT_EQ(bar.commandFor("Save", closed), std::nullopt);
-    EXPECT_EQ(bar.commandFor("Print", closed), std::nullopt);
-    EXPECT_EQ(bar.commandFor("Check", closed), std::nullopt);
-    EXPECT_EQ(bar.commandFor("Separator4", closed), std::nullopt);
-    EXPECT_EQ(bar.commandFor("Note", closed), std::nullopt);
+    EXPECT_TRUE(bar.passesClick(Command::Open, closed));
+    EXPECT_FALSE(bar.passesClick(Command::Save, closed));
+    EXPECT_FALSE(bar.passesClick(Command::PrintScore, closed));
+    EXPECT_FALSE(bar.passesClick(Command::Correct, closed));
+    EXPECT_FALSE(bar.passesClick(Command::WholeNote, closed)) << "no button of its own";
 
     ToolClickContext open{true, true, true};
-    EXPECT_EQ(bar.commandFor("Save", open), ToolCommand::FileSave);
-    EXPECT_EQ(bar.commandFor("Print", open), ToolCommand::FilePrint);
-    EXPECT_EQ(bar.commandFor("Check", open), ToolCommand::FileCorrect);
-    EXPECT_EQ(bar.commandFor("Head", open), ToolCommand::Head);
-    EXPECT_EQ(noteValueMenuCommand("Eighth"), ToolCommand::ChoiceEighth);
+    EXPECT_TRUE(bar.passesClick(Command::Save, open));
+    EXPECT_TRUE(bar.passesClick(Command::PrintScore, open));
+    EXPECT_TRUE(bar.passesClick(Command::Correct, open));
+    EXPECT_TRUE(bar.passesClick(Command::Rewind, open));
+    bar.find(Command::Rewind)->enabled = false;
+    EXPECT_FALSE(bar.passesClick(Command::Rewind, open));
+    EXPECT_EQ(noteValueMenuItems()[3].command, Command::EighthNote);
     EXPECT_EQ(noteValueMenuItems()[1].caption, "２分音符");
 }
 

@@ -25,7 +25,8 @@
 namespace velsora::testing {
 namespace {
 
-using M = MenuItem;
+using C = Command;
+using P = MenuPart;
 
 class ApplicationTest : public ::testing::Test {
 protected:
@@ -54,15 +55,15 @@ TEST_F(ApplicationTest, StartsWithoutSettingsAndWritesThemAtExit) {
     EXPECT_TRUE(h.presenter.shown.empty());
     EXPECT_TRUE(h.state.pendingCommand.isStart()) << "no command line: stays Start";
     EXPECT_EQ(frame().windowTitle(), "Velsora");
-    EXPECT_TRUE(h.state.menus.checked(M::mnuViewStatusbar));
-    EXPECT_TRUE(h.state.menus.checked(M::mnuViewToolBarMain));
-    EXPECT_TRUE(h.state.menus.checked(M::mnuViewToolbarBrowser));
-    EXPECT_TRUE(h.state.menus.checked(M::mnuViewBrowsStart));
-    EXPECT_TRUE(h.state.menus.checked(M::mnuSelectEdit));
-    EXPECT_FALSE(h.state.menus.enabled(M::mnuSelectPiano));
-    EXPECT_FALSE(h.state.menus.visible(M::mnuPlay));
-    EXPECT_FALSE(frame().action(M::mnuFileSave)->isEnabled());
-    EXPECT_FALSE(frame().action(M::mnuFileNew)->isVisible());
+    EXPECT_TRUE(h.state.menus.checked(C::ShowStatusBar));
+    EXPECT_TRUE(h.state.menus.checked(C::ShowScoreToolBar));
+    EXPECT_TRUE(h.state.menus.checked(C::ShowBrowserToolBar));
+    EXPECT_TRUE(h.state.menus.checked(C::IntroPageAtStart));
+    EXPECT_TRUE(h.state.menus.checked(C::EditMode));
+    EXPECT_FALSE(h.state.menus.enabled(C::PianoMode));
+    EXPECT_FALSE(h.state.menus.visible(P::PlayMenu));
+    EXPECT_FALSE(frame().action(C::Save)->isEnabled());
+    EXPECT_FALSE(frame().action(C::New)->isVisible());
     EXPECT_EQ(h.state.document.header.barCount, 0);
     EXPECT_EQ(frame().browserPane().startingAddress(), h.folder.path() + "VLS01/vlstop.html");
     EXPECT_FALSE(std::filesystem::exists(settingsFile()));
@@ -87,11 +88,11 @@ TEST_F(ApplicationTest, AppliesASettingsFileAndWritesItBack) {
     ASSERT_TRUE(saveSettings(settingsFile(), settings));
 
     ASSERT_TRUE(start());
-    EXPECT_FALSE(h.state.menus.checked(M::mnuViewStatusbar));
-    EXPECT_FALSE(h.state.menus.checked(M::mnuViewToolBarMain));
-    EXPECT_TRUE(h.state.menus.checked(M::mnuViewToolbarBrowser));
-    EXPECT_TRUE(h.state.menus.checked(M::mnuViewNotePanel));
-    EXPECT_FALSE(h.state.menus.checked(M::mnuViewBrowsStart));
+    EXPECT_FALSE(h.state.menus.checked(C::ShowStatusBar));
+    EXPECT_FALSE(h.state.menus.checked(C::ShowScoreToolBar));
+    EXPECT_TRUE(h.state.menus.checked(C::ShowBrowserToolBar));
+    EXPECT_TRUE(h.state.menus.checked(C::ShowNoteNamePanel));
+    EXPECT_FALSE(h.state.menus.checked(C::IntroPageAtStart));
     EXPECT_FALSE(score().isBarVisible(ScoreBar::StatusBar));
     EXPECT_FALSE(score().isBarVisible(ScoreBar::ToolBar));
     EXPECT_EQ(frame().paneLayout().scoreHeight, 5000 - 300 - 650);
@@ -109,14 +110,14 @@ TEST_F(ApplicationTest, AppliesASettingsFileAndWritesItBack) {
 TEST_F(ApplicationTest, ViewMenuTogglesBarsAndStoresThem) {
     ASSERT_TRUE(start());
     const PaneLayout before = frame().paneLayout();
-    frame().action(M::mnuViewStatusbar)->trigger();
+    frame().action(C::ShowStatusBar)->trigger();
     EXPECT_FALSE(score().isBarVisible(ScoreBar::StatusBar));
     EXPECT_FALSE(h.state.settings.statusBarVisible);
     EXPECT_EQ(frame().paneLayout().browserHeight, before.browserHeight + 300);
-    frame().action(M::mnuViewToolbarBrowser)->trigger();
+    frame().action(C::ShowBrowserToolBar)->trigger();
     EXPECT_FALSE(frame().browserPane().isToolbarVisible());
     EXPECT_EQ(h.state.settings.browserToolbarState, 2);
-    frame().action(M::mnuViewStatusbar)->trigger();
+    frame().action(C::ShowStatusBar)->trigger();
     EXPECT_EQ(frame().paneLayout(), before);
 }
 
@@ -163,8 +164,8 @@ TEST_F(ApplicationTest, CommandLineExerciseIsOpenedAfterTheSample) {
     EXPECT_EQ(frame().windowTitle().toStdString(), "Velsora[" + named + "]");
     EXPECT_EQ(score().statusBar().panelText(StatusPanel::File), "s2-005");
     EXPECT_EQ(score().statusBar().panelText(StatusPanel::Key), "G :");
-    EXPECT_TRUE(h.state.menus.checked(M::mnuSelectWrite));
-    EXPECT_TRUE(h.state.menus.checked(M::mnuSelectReverse)) << "soprano given";
+    EXPECT_TRUE(h.state.menus.checked(C::WriteMode));
+    EXPECT_TRUE(h.state.menus.checked(C::StemsDown)) << "soprano given";
     EXPECT_EQ(h.state.settings.latestHomePageAddress, "0102https://example.org/harmony/");
 }
 
@@ -269,7 +270,7 @@ TEST_F(ApplicationTest, SaveAsThenSaveAndReopen) {
     // The first Save asks for a name in the answered-exercises folder.
     const std::string answer = h.folder.file("解答済課題/s1-answer.hm");
     h.chooser.paths.push_back(answer);
-    frame().runCommand(M::mnuFileSave);
+    frame().runCommand(C::Save);
     ASSERT_EQ(h.chooser.saveRequests.size(), 1u);
     const FileDialogRequest& request = h.chooser.saveRequests[0];
     EXPECT_EQ(request.caption, h.state.message(105));
@@ -284,7 +285,7 @@ TEST_F(ApplicationTest, SaveAsThenSaveAndReopen) {
     EXPECT_EQ(readExerciseFile(answer)->header.saveCount, 1);
 
     // The second Save writes to the same file without asking.
-    frame().runCommand(M::mnuFileSave);
+    frame().runCommand(C::Save);
     EXPECT_EQ(h.chooser.saveRequests.size(), 1u);
     EXPECT_EQ(readExerciseFile(answer)->header.saveCount, 2);
 
@@ -292,7 +293,7 @@ TEST_F(ApplicationTest, SaveAsThenSaveAndReopen) {
     const ExerciseDocument saved = h.state.document;
     h.state.document = ExerciseDocument();
     h.chooser.paths.push_back(answer);
-    frame().runCommand(M::mnuFileOpen);
+    frame().runCommand(C::Open);
     ASSERT_EQ(h.chooser.openRequests.size(), 1u);
     EXPECT_EQ(h.chooser.openRequests[0].initialFolder, h.folder.path());
     EXPECT_EQ(h.chooser.openRequests[0].caption, "Open");
@@ -315,7 +316,7 @@ TEST_F(ApplicationTest, CancelledSaveDialogWritesNothing) {
 TEST_F(ApplicationTest, OpenOfAMissingPathAppendsMessage57) {
     ASSERT_TRUE(start());
     h.chooser.paths.push_back(h.folder.file("nothing.hm"));
-    frame().runCommand(M::mnuFileOpen);
+    frame().runCommand(C::Open);
     ASSERT_EQ(h.presenter.shown.size(), 1u);
     EXPECT_EQ(h.presenter.shown[0].text, h.folder.file("nothing.hm") + h.state.message(57));
 }
@@ -358,15 +359,16 @@ TEST_F(ApplicationTest, AuthoringSetUp) {
     writeExercise(path, exercise("s1"));
     h.state.options.exercisePath = path;
     ASSERT_TRUE(start());
-    for (MenuItem item : {M::mnuFileView, M::mnuFileNew, M::mnuFileModify, M::mnuFileDetails,
-                          M::mnuFileRobot, M::mnuFileBmp}) {
+    for (MenuSlot item :
+         std::initializer_list<MenuSlot>{C::AuthoringView, C::New, C::ModifyExercise,
+                                         C::FileDetails, P::AnswersSubmenu, P::ExportSubmenu}) {
         EXPECT_TRUE(frame().action(item)->isVisible()) << menuEntry(item).name;
     }
     EXPECT_EQ(frame().windowTitle().toStdString(), "Velsora Creator Version[" + path + "]");
     EXPECT_EQ(score().statusBar().panelText(StatusPanel::Text), "基本形 ソプラノ課題 長調 ");
 
-    frame().action(M::mnuFileView)->trigger();
-    EXPECT_FALSE(frame().action(M::mnuFileNew)->isVisible());
+    frame().action(C::AuthoringView)->trigger();
+    EXPECT_FALSE(frame().action(C::New)->isVisible());
 }
 
 TEST_F(ApplicationTest, MenuAvailabilityFollowsTheMidiOutput) {
@@ -374,9 +376,9 @@ TEST_F(ApplicationTest, MenuAvailabilityFollowsTheMidiOutput) {
     writeExercise(path, exercise("s1"));
     h.state.options.exercisePath = path;
     ASSERT_TRUE(start());
-    EXPECT_FALSE(frame().action(M::mnuSelectPiano)->isEnabled()) << "no MIDI output";
-    for (MenuItem item : {M::mnuFileSave, M::mnuFileSaveAs, M::mnuFileCorrect, M::mnuHelpHint,
-                          M::mnuFilePrintMain}) {
+    EXPECT_FALSE(frame().action(C::PianoMode)->isEnabled()) << "no MIDI output";
+    for (MenuSlot item :
+         std::initializer_list<MenuSlot>{C::Save, C::SaveAs, C::Correct, C::Hint, C::PrintScore}) {
         EXPECT_TRUE(frame().action(item)->isEnabled()) << menuEntry(item).name;
     }
 }
@@ -389,11 +391,11 @@ TEST(ApplicationMidi, PianoModeWithAMidiOutput) {
     Application app(h.state, h.services);
     ASSERT_TRUE(app.start());
     EXPECT_TRUE(h.state.midiPort.available());
-    QAction* piano = app.frame().action(M::mnuSelectPiano);
+    QAction* piano = app.frame().action(C::PianoMode);
     ASSERT_TRUE(piano->isEnabled());
     piano->trigger();
-    EXPECT_TRUE(app.frame().action(M::mnuPlay)->isVisible());
-    EXPECT_FALSE(app.frame().action(M::mnuSelectReverse)->isEnabled());
+    EXPECT_TRUE(app.frame().action(P::PlayMenu)->isVisible());
+    EXPECT_FALSE(app.frame().action(C::StemsDown)->isEnabled());
     ASSERT_TRUE(app.frame().close());
     EXPECT_FALSE(h.state.midiPort.available()) << "closed at shutdown";
 }
@@ -417,7 +419,7 @@ TEST_F(ApplicationTest, DetailsSlideInAndClose) {
     h.state.options.authoring = true;
     ASSERT_TRUE(start());
     const int fullWidth = score().width();
-    frame().action(M::mnuFileDetails)->trigger();
+    frame().action(C::FileDetails)->trigger();
     MessagePanel& panel = frame().messagePanel();
     EXPECT_TRUE(panel.isOpen());
     EXPECT_EQ(app->panels().openPanel(), SlidePanels::Panel::Message);
@@ -457,36 +459,36 @@ TEST_F(ApplicationTest, FullScreenAndFlip) {
     ASSERT_TRUE(start());
     const PaneLayout normal = frame().paneLayout();
 
-    frame().action(M::mnuViewVLSBrowserAll)->trigger();
+    frame().action(C::FullScreenBrowser)->trigger();
     EXPECT_TRUE(isFullScreen(frame().paneLayout()));
     EXPECT_EQ(frame().browserPane().y(), 0);
     EXPECT_FALSE(score().isEnabled());
-    EXPECT_FALSE(frame().action(M::mnuFileSave)->isEnabled());
-    EXPECT_FALSE(frame().action(M::mnuViewVLSBrowserFlip)->isEnabled());
+    EXPECT_FALSE(frame().action(C::Save)->isEnabled());
+    EXPECT_FALSE(frame().action(C::SwapPanes)->isEnabled());
     EXPECT_FALSE(frame().browserPane().button("Flip")->isEnabled());
-    EXPECT_EQ(frame().action(M::mnuViewVLSBrowserAll)->text(), "元に戻す　全画面(&A)");
+    EXPECT_EQ(frame().action(C::FullScreenBrowser)->text(), "元に戻す　全画面(&A)");
 
     frame().browserPane().button("AllDisplay")->trigger();
     EXPECT_EQ(frame().paneLayout(), normal);
     EXPECT_TRUE(score().isEnabled());
-    EXPECT_TRUE(frame().action(M::mnuFileSave)->isEnabled());
+    EXPECT_TRUE(frame().action(C::Save)->isEnabled());
 
-    frame().action(M::mnuViewVLSBrowserFlip)->trigger();
+    frame().action(C::SwapPanes)->trigger();
     EXPECT_TRUE(frame().paneLayout().browserOnTop);
     EXPECT_EQ(frame().browserPane().y(), 0);
     EXPECT_EQ(score().y(), frame().browserPane().height());
-    frame().action(M::mnuViewVLSBrowserFlip)->trigger();
+    frame().action(C::SwapPanes)->trigger();
     EXPECT_EQ(frame().paneLayout(), normal);
 }
 
 TEST_F(ApplicationTest, NoteValueCommandsAndStopCaption) {
     ASSERT_TRUE(start());
-    h.state.menus.setChecked(M::mnuSelectReverse, true);
-    frame().runCommand(M::mnuSelectChoiceQuarter);
-    EXPECT_TRUE(frame().action(M::mnuSelectChoiceQuarter)->isChecked());
-    h.state.menus.setCaption(M::mnuPlayPlay, "一時停止(&P)");
-    frame().runCommand(M::mnuPlayStop);
-    EXPECT_EQ(frame().action(M::mnuPlayPlay)->text(), "再生(&P)");
+    h.state.menus.setChecked(C::StemsDown, true);
+    frame().runCommand(C::QuarterNote);
+    EXPECT_TRUE(frame().action(C::QuarterNote)->isChecked());
+    h.state.menus.setCaption(C::Play, "一時停止(&P)");
+    frame().runCommand(C::Stop);
+    EXPECT_EQ(frame().action(C::Play)->text(), "再生(&P)");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,8 @@
 namespace velsora {
 namespace {
 
-using M = MenuItem;
+using C = Command;
+using P = MenuPart;
 
 MenuState startupMenus(bool authoring) {
     MenuState menus = MenuState::created(authoring);
@@ -17,21 +19,23 @@ MenuState startupMenus(bool authoring) {
 }
 
 TEST(MenuTree, NamesAndCaptionsOfTheTree) {
-    EXPECT_EQ(menuEntry(M::mnuFileSaveAs).caption, "名前を付けて保存(&A)...");
-    EXPECT_EQ(menuEntry(M::mnuEditDelete).shortcut, "Del");
-    EXPECT_EQ(menuEntry(M::mnuFileBmpTrim).parent, M::mnuFileBmp);
-    EXPECT_EQ(menuItemNamed("mnuViewBrowsStart"), M::mnuViewBrowsStart);
-    EXPECT_FALSE(menuItemNamed("mnuNothing"));
+    EXPECT_EQ(menuEntry(C::SaveAs).caption, "名前を付けて保存(&A)...");
+    EXPECT_EQ(menuEntry(C::Delete).shortcut, "Del");
+    EXPECT_EQ(menuEntry(C::ExportTrimmedImage).parent, P::ExportSubmenu);
+    EXPECT_EQ(menuEntry(C::IntroPageAtStart).parent, P::BrowserSubmenu);
+    std::set<std::size_t> placed;
     for (const MenuEntry& entry : menuTree()) {
+        EXPECT_TRUE(placed.insert(entry.slot.index()).second) << entry.name << " placed twice";
         EXPECT_FALSE(entry.caption.empty()) << entry.name;
         if (entry.kind == MenuEntryKind::Separator) {
             EXPECT_EQ(entry.caption, "-") << entry.name;
         }
     }
+    EXPECT_EQ(placed.size(), kMenuSlotCount);
 }
 
 struct StartupCase {
-    MenuItem item;
+    MenuSlot item;
     bool enabled;
     bool visible;
 };
@@ -39,22 +43,37 @@ struct StartupCase {
 // The availability after the frame was created and adjusted, before the score window loads.
 TEST(MenuRules, StartupAdjustmentTable) {
     const StartupCase cases[] = {
-        {M::mnuFileView, true, false},        {M::mnuFileBar0, true, false},
-        {M::mnuFileNew, true, false},         {M::mnuFileOpen, true, true},
-        {M::mnuFileSave, false, true},        {M::mnuFileSaveAs, false, true},
-        {M::mnuFileExercises, false, false},  {M::mnuFileModify, true, false},
-        {M::mnuFileDetails, false, false},    {M::mnuFileRobot, false, false},
-        {M::mnuFileBmp, false, false},        {M::mnuFileBar3, true, false},
-        {M::mnuFileBar4, true, false},        {M::mnuFilePrint, true, true},
-        {M::mnuFilePrintMain, false, true},   {M::mnuFilePrintBrowser, true, true},
-        {M::mnuFileCorrect, false, true},     {M::mnuFileExit, true, true},
-        {M::mnuEditUndo, false, false},       {M::mnuEditBar1, true, false},
-        {M::mnuEditSharp, false, true},       {M::mnuEditFlat, false, true},
-        {M::mnuEditDelete, false, true},      {M::mnuEditReverse, false, true},
-        {M::mnuSelectDot, true, false},       {M::mnuSelectChoice, true, false},
-        {M::mnuSelectBar2, true, false},      {M::mnuSelectPiano, true, true},
-        {M::mnuViewChordSelect, false, true}, {M::mnuHelpHint, false, true},
-        {M::mnuHelpAbout, true, true},
+        {C::AuthoringView, true, false},
+        {P::AuthoringToggleSeparator, true, false},
+        {C::New, true, false},
+        {C::Open, true, true},
+        {C::Save, false, true},
+        {C::SaveAs, false, true},
+        {C::CreateExercise, false, false},
+        {C::ModifyExercise, true, false},
+        {C::FileDetails, false, false},
+        {P::AnswersSubmenu, false, false},
+        {P::ExportSubmenu, false, false},
+        {P::AuthoringSeparator1, true, false},
+        {P::AuthoringSeparator2, true, false},
+        {P::PrintSubmenu, true, true},
+        {C::PrintScore, false, true},
+        {C::PrintBrowserPage, true, true},
+        {C::Correct, false, true},
+        {C::Exit, true, true},
+        {C::Undo, false, false},
+        {P::UndoSeparator, true, false},
+        {C::SemitoneUp, false, true},
+        {C::SemitoneDown, false, true},
+        {C::Delete, false, true},
+        {C::FlipStems, false, true},
+        {C::Dotted, true, false},
+        {P::NoteValueSubmenu, true, false},
+        {P::NoteValueSeparator, true, false},
+        {C::PianoMode, true, true},
+        {C::ChordInput, false, true},
+        {C::Hint, false, true},
+        {C::About, true, true},
     };
     const MenuState menus = startupMenus(false);
     for (const StartupCase& c : cases) {
@@ -65,18 +84,18 @@ TEST(MenuRules, StartupAdjustmentTable) {
 
 TEST(MenuRules, AuthoringToggleShowsTheGroup) {
     MenuState menus = startupMenus(true);
-    EXPECT_TRUE(menus.visible(M::mnuFileView));
-    EXPECT_TRUE(menus.visible(M::mnuFileBar0));
+    EXPECT_TRUE(menus.visible(C::AuthoringView));
+    EXPECT_TRUE(menus.visible(P::AuthoringToggleSeparator));
     EXPECT_TRUE(isAuthoringView(menus));
-    EXPECT_FALSE(menus.visible(M::mnuFileNew));
+    EXPECT_FALSE(menus.visible(C::New));
 
     toggleAuthoringView(menus);
-    EXPECT_TRUE(menus.checked(M::mnuFileView));
-    for (MenuItem item : authoringGroup()) {
+    EXPECT_TRUE(menus.checked(C::AuthoringView));
+    for (MenuSlot item : authoringGroup()) {
         EXPECT_TRUE(menus.visible(item)) << menuEntry(item).name;
     }
     toggleAuthoringView(menus);
-    for (MenuItem item : authoringGroup()) {
+    for (MenuSlot item : authoringGroup()) {
         EXPECT_FALSE(menus.visible(item)) << menuEntry(item).name;
     }
 }
@@ -84,58 +103,60 @@ TEST(MenuRules, AuthoringToggleShowsTheGroup) {
 TEST(MenuRules, ExerciseOpenedEnablesByMidiAndGivenVoice) {
     for (bool midi : {false, true}) {
         MenuState menus = startupMenus(false);
-        menus.setEnabled(M::mnuSelectPiano, false);
-        menus.setEnabled(M::mnuFileExercises, true);
-        menus.setChecked(M::mnuSelectFreeNote, true);
+        menus.setEnabled(C::PianoMode, false);
+        menus.setEnabled(C::CreateExercise, true);
+        menus.setChecked(C::FreeNoteValue, true);
         applyExerciseOpened(menus, midi, /*isBassExercise=*/false);
-        for (MenuItem item :
-             {M::mnuFileSave, M::mnuFileSaveAs, M::mnuFileDetails, M::mnuFileRobot, M::mnuFileBmp,
-              M::mnuFilePrintMain, M::mnuFileCorrect, M::mnuHelpHint}) {
+        for (MenuSlot item : std::initializer_list<MenuSlot>{C::Save, C::SaveAs, C::FileDetails,
+                                                             P::AnswersSubmenu, P::ExportSubmenu,
+                                                             C::PrintScore, C::Correct, C::Hint}) {
             EXPECT_TRUE(menus.enabled(item)) << menuEntry(item).name;
         }
-        EXPECT_FALSE(menus.enabled(M::mnuFileExercises));
-        EXPECT_EQ(menus.enabled(M::mnuSelectPiano), midi);
-        EXPECT_FALSE(menus.checked(M::mnuSelectFreeNote));
-        EXPECT_TRUE(menus.checked(M::mnuSelectReverse)) << "soprano given: stems down";
+        EXPECT_FALSE(menus.enabled(C::CreateExercise));
+        EXPECT_EQ(menus.enabled(C::PianoMode), midi);
+        EXPECT_FALSE(menus.checked(C::FreeNoteValue));
+        EXPECT_TRUE(menus.checked(C::StemsDown)) << "soprano given: stems down";
     }
     MenuState bass = startupMenus(false);
-    bass.setChecked(M::mnuSelectReverse, true);
+    bass.setChecked(C::StemsDown, true);
     applyExerciseOpened(bass, true, /*isBassExercise=*/true);
-    EXPECT_FALSE(bass.checked(M::mnuSelectReverse));
+    EXPECT_FALSE(bass.checked(C::StemsDown));
 }
 
 TEST(MenuRules, ModesAndSwitches) {
     MenuState menus = startupMenus(false);
     selectScoreMode(menus, ScoreMode::Piano);
     EXPECT_EQ(scoreModeOf(menus), ScoreMode::Piano);
-    EXPECT_TRUE(menus.visible(M::mnuPlay));
-    EXPECT_FALSE(menus.enabled(M::mnuSelectReverse));
-    EXPECT_FALSE(menus.enabled(M::mnuSelectFreeNote));
+    EXPECT_TRUE(menus.visible(P::PlayMenu));
+    EXPECT_FALSE(menus.enabled(C::StemsDown));
+    EXPECT_FALSE(menus.enabled(C::FreeNoteValue));
     selectScoreMode(menus, ScoreMode::Write);
-    EXPECT_TRUE(menus.checked(M::mnuSelectWrite));
-    EXPECT_FALSE(menus.checked(M::mnuSelectPiano));
-    EXPECT_FALSE(menus.visible(M::mnuPlay));
-    EXPECT_TRUE(menus.enabled(M::mnuSelectReverse));
+    EXPECT_TRUE(menus.checked(C::WriteMode));
+    EXPECT_FALSE(menus.checked(C::PianoMode));
+    EXPECT_FALSE(menus.visible(P::PlayMenu));
+    EXPECT_TRUE(menus.enabled(C::StemsDown));
 
-    toggleSwitch(menus, M::mnuSelectFreeNote);
-    EXPECT_TRUE(menuSwitches(menus).freeNote);
-    EXPECT_TRUE(menus.visible(M::mnuSelectDot));
-    EXPECT_TRUE(menus.visible(M::mnuSelectChoice));
-    EXPECT_TRUE(menus.visible(M::mnuSelectBar2));
-    toggleSwitch(menus, M::mnuSelectFreeNote);
-    EXPECT_FALSE(menus.visible(M::mnuSelectDot));
-    EXPECT_EQ(switchActionKey(M::mnuPlayAutoReturn), "RtnHead");
+    toggleSwitch(menus, C::FreeNoteValue);
+    EXPECT_TRUE(menus.checked(C::FreeNoteValue));
+    EXPECT_TRUE(menus.visible(C::Dotted));
+    EXPECT_TRUE(menus.visible(P::NoteValueSubmenu));
+    EXPECT_TRUE(menus.visible(P::NoteValueSeparator));
+    toggleSwitch(menus, C::FreeNoteValue);
+    EXPECT_FALSE(menus.visible(C::Dotted));
 }
 
 TEST(MenuRules, NoteValueTicks) {
     MenuState menus = startupMenus(false);
-    tickNoteValue(menus, NoteValueChoice::Eighth);
-    EXPECT_TRUE(menus.checked(M::mnuSelectChoiceEighth));
-    tickNoteValue(menus, NoteValueChoice::Whole);
-    EXPECT_TRUE(menus.checked(M::mnuSelectChoiceWhole));
-    EXPECT_FALSE(menus.checked(M::mnuSelectChoiceEighth));
-    EXPECT_EQ(divisorOf(NoteValueChoice::Whole), 1);
-    EXPECT_EQ(divisorOf(NoteValueChoice::Eighth), 8);
+    tickNoteValue(menus, C::EighthNote);
+    EXPECT_TRUE(menus.checked(C::EighthNote));
+    tickNoteValue(menus, C::WholeNote);
+    EXPECT_TRUE(menus.checked(C::WholeNote));
+    EXPECT_FALSE(menus.checked(C::EighthNote));
+    EXPECT_EQ(noteValueDivisor(C::WholeNote), 1);
+    EXPECT_EQ(noteValueDivisor(C::EighthNote), 8);
+    EXPECT_EQ(noteValueDivisor(C::Dotted), 0);
+    EXPECT_EQ(noteValueCommand(4), C::QuarterNote);
+    EXPECT_EQ(noteValueCommand(3), std::nullopt);
 }
 
 TEST(MenuRules, FlippedStemCaptions) {
@@ -150,25 +171,25 @@ TEST(MenuRules, FlippedStemCaptions) {
 TEST(MenuRules, FullScreenSavesAndRestoresAvailability) {
     MenuState menus = startupMenus(false);
     applyExerciseOpened(menus, true, true);
-    menus.setEnabled(M::mnuEditDelete, true);
+    menus.setEnabled(C::Delete, true);
     const MenuState before = menus;
 
     const SavedMenuStates saved = enterFullScreenMenus(menus);
-    EXPECT_EQ(menus.caption(M::mnuViewVLSBrowserAll), "元に戻す　全画面(&A)");
-    for (MenuItem item : fullScreenDisabledItems()) {
+    EXPECT_EQ(menus.caption(C::FullScreenBrowser), "元に戻す　全画面(&A)");
+    for (MenuSlot item : fullScreenDisabledItems()) {
         EXPECT_FALSE(menus.enabled(item)) << menuEntry(item).name;
     }
-    EXPECT_TRUE(menus.enabled(M::mnuFileExit));
-    EXPECT_TRUE(menus.enabled(M::mnuViewVLSBrowserAll));
+    EXPECT_TRUE(menus.enabled(C::Exit));
+    EXPECT_TRUE(menus.enabled(C::FullScreenBrowser));
 
     leaveFullScreenMenus(menus, saved);
-    EXPECT_EQ(menus.caption(M::mnuViewVLSBrowserAll), "全画面(&A)");
-    menus.setCaption(M::mnuViewVLSBrowserAll, before.caption(M::mnuViewVLSBrowserAll));
+    EXPECT_EQ(menus.caption(C::FullScreenBrowser), "全画面(&A)");
+    menus.setCaption(C::FullScreenBrowser, before.caption(C::FullScreenBrowser));
     EXPECT_EQ(menus, before);
 
     // Every item disabled in full screen is one whose state is saved.
-    const auto savedItems = savedMenuItems();
-    for (MenuItem item : fullScreenDisabledItems()) {
+    const auto savedItems = savedMenuSlots();
+    for (MenuSlot item : fullScreenDisabledItems()) {
         EXPECT_NE(std::find(savedItems.begin(), savedItems.end(), item), savedItems.end());
     }
 }

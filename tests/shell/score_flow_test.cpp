@@ -30,7 +30,7 @@
 #include "shell/menu_tree.h"
 #include "shell/ui/application.h"
 #include "shell/ui/main_frame.h"
-#include "shell/ui/score_editor_adapter.h"
+#include "shell/ui/score_editor.h"
 #include "shell/ui/score_status_bar.h"
 #include "shell/ui/score_window.h"
 #include "shell_fixture.h"
@@ -38,7 +38,8 @@
 namespace velsora::testing {
 namespace {
 
-using M = MenuItem;
+using C = Command;
+using P = MenuPart;
 
 // The first start-up sample without its answer: a bass exercise in C major, two bars of 4/4.
 constexpr const char* kBassExercise = R"(key: C
@@ -113,10 +114,8 @@ protected:
 
     MainFrame& frame() { return app->frame(); }
     ScoreWindow& scoreWindow() { return frame().scoreWindow(); }
-    ScoreEditorAdapter& adapter() {
-        return dynamic_cast<ScoreEditorAdapter&>(scoreWindow().editor());
-    }
-    ScoreEditorWidget& editor() { return adapter().widget(); }
+    ScoreEditor& scoreEditor() { return scoreWindow().editor(); }
+    ScoreEditorWidget& editor() { return scoreEditor().widget(); }
     ScoreModel& model() { return editor().model(); }
     ScoreWidget* surface() { return editor().surfaceWidget(0); }
     ScoreToolBar& toolBar() { return *editor().toolBar(); }
@@ -180,7 +179,7 @@ protected:
     std::string chordCaption(int slot) {
         return model().chordBoxes().find(model().chordBoxOfSlot(slot))->caption;
     }
-    bool enabled(MenuItem item) { return frame().action(item)->isEnabled(); }
+    bool enabled(MenuSlot item) { return frame().action(item)->isEnabled(); }
 
     // Writes the whole answer with the mouse, top voice first so that no click lands on a note
     // written before, the tenor on the bass staff, then its chord symbols with the digit keys on
@@ -210,13 +209,14 @@ protected:
 
 TEST_F(ScoreFlowTest, NoteWrittenWithTheMouseIsMovedWithKeysAndDraggedInEditMode) {
     ASSERT_TRUE(start());
-    EXPECT_TRUE(frame().action(M::mnuSelectWrite)->isChecked()) << "an opened exercise is in Write";
-    EXPECT_FALSE(enabled(M::mnuEditDelete));
+    EXPECT_TRUE(frame().action(C::WriteMode)->isChecked()) << "an opened exercise is in Write";
+    EXPECT_FALSE(enabled(C::Delete));
 
     click(pointOf(1, 64));
     ASSERT_EQ(userPitches(1), std::vector<int>{64});
     EXPECT_TRUE(h.state.document.isDirty) << "the program knows the answer changed";
-    for (MenuItem item : {M::mnuEditDelete, M::mnuEditReverse, M::mnuEditSharp, M::mnuEditFlat}) {
+    for (MenuSlot item :
+         std::initializer_list<MenuSlot>{C::Delete, C::FlipStems, C::SemitoneUp, C::SemitoneDown}) {
         EXPECT_TRUE(enabled(item)) << menuEntry(item).name;
     }
     EXPECT_EQ(panel(StatusPanel::PlacedPitch), "E");
@@ -229,8 +229,8 @@ TEST_F(ScoreFlowTest, NoteWrittenWithTheMouseIsMovedWithKeysAndDraggedInEditMode
 
     // F2 is Edit mode; the note is dragged by its head into slot 3, a step lower.
     type(Qt::Key_F2);
-    EXPECT_TRUE(frame().action(M::mnuSelectEdit)->isChecked());
-    EXPECT_TRUE(toolBar().action("Edit")->isChecked());
+    EXPECT_TRUE(frame().action(C::EditMode)->isChecked());
+    EXPECT_TRUE(toolBar().action(Command::EditMode)->isChecked());
     const ScoreItem* note = userNotes().at(0);
     const QPoint grip(static_cast<int>(note->centreX()) - 3, static_cast<int>(note->centreY()) - 2);
     QTest::mousePress(surface(), Qt::LeftButton, Qt::NoModifier, grip);
@@ -248,7 +248,7 @@ TEST_F(ScoreFlowTest, NoteWrittenWithTheMouseIsMovedWithKeysAndDraggedInEditMode
     // Del is the Edit menu's Delete: the selected note goes and so do the commands.
     type(Qt::Key_Delete);
     EXPECT_TRUE(userNotes().empty());
-    EXPECT_FALSE(enabled(M::mnuEditDelete));
+    EXPECT_FALSE(enabled(C::Delete));
     EXPECT_EQ(h.presenter.beeps, 0);
 }
 
@@ -258,7 +258,7 @@ TEST_F(ScoreFlowTest, KeyboardPlacesANoteAndTheFunctionKeysChooseNoteValues) {
     type(Qt::Key_Home);
     type(Qt::Key_Space);
     ASSERT_NE(model().state().keyboardNote, 0);
-    EXPECT_FALSE(enabled(M::mnuEditSharp)) << "no accidentals while a note is being placed";
+    EXPECT_FALSE(enabled(C::SemitoneUp)) << "no accidentals while a note is being placed";
     type(Qt::Key_Down);
     type(Qt::Key_Return);
     EXPECT_EQ(model().state().keyboardNote, 0);
@@ -271,41 +271,41 @@ TEST_F(ScoreFlowTest, KeyboardPlacesANoteAndTheFunctionKeysChooseNoteValues) {
 
     // With the free note value on, F6 and F8 choose half and eighth notes: the menu ticks follow,
     // and F8 stays the score's key rather than the hidden auto-rewind item's.
-    frame().action(M::mnuSelectFreeNote)->trigger();
-    EXPECT_TRUE(toolBar().action("Note")->isVisible());
+    frame().action(C::FreeNoteValue)->trigger();
+    EXPECT_TRUE(toolBar().noteAction()->isVisible());
     type(Qt::Key_F6);
-    EXPECT_TRUE(frame().action(M::mnuSelectChoiceHalf)->isChecked());
+    EXPECT_TRUE(frame().action(C::HalfNote)->isChecked());
     type(Qt::Key_F8);
-    EXPECT_TRUE(frame().action(M::mnuSelectChoiceEighth)->isChecked());
-    EXPECT_FALSE(frame().action(M::mnuSelectChoiceHalf)->isChecked());
-    EXPECT_FALSE(frame().action(M::mnuPlayAutoReturn)->isChecked());
+    EXPECT_TRUE(frame().action(C::EighthNote)->isChecked());
+    EXPECT_FALSE(frame().action(C::HalfNote)->isChecked());
+    EXPECT_FALSE(frame().action(C::AutoRewind)->isChecked());
     EXPECT_EQ(model().state().noteValueLetter, "e");
 
     // Ctrl+D ticks the dot, which the tool bar mirrors.
     type(Qt::Key_D, Qt::ControlModifier);
-    EXPECT_TRUE(frame().action(M::mnuSelectDot)->isChecked());
-    EXPECT_TRUE(toolBar().action("Dot")->isChecked());
+    EXPECT_TRUE(frame().action(C::Dotted)->isChecked());
+    EXPECT_TRUE(toolBar().action(Command::Dotted)->isChecked());
 }
 
 TEST_F(ScoreFlowTest, ChordChosenInTheDialogFromTheViewMenu) {
     ASSERT_TRUE(start());
-    EXPECT_FALSE(enabled(M::mnuViewChordSelect));
+    EXPECT_FALSE(enabled(C::ChordInput));
     click(chordBoxPoint(3));
     ASSERT_EQ(model().state().selectedChordSlot, 3);
-    EXPECT_TRUE(enabled(M::mnuViewChordSelect));
+    EXPECT_TRUE(enabled(C::ChordInput));
 
     whenChordDialogOpens([](ChordDialogWindow& dialog) {
         QTest::keyClicks(dialog.inputBox(), "5");
         QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     });
-    frame().action(M::mnuViewChordSelect)->trigger();
+    frame().action(C::ChordInput)->trigger();
     EXPECT_EQ(dialogsSeen, 1);
     EXPECT_EQ(chordCaption(3), "V");
     EXPECT_TRUE(h.state.document.isDirty);
 
     // Cancelled: the box keeps its chord.
     whenChordDialogOpens([](ChordDialogWindow& dialog) { dialog.pressCancel(); });
-    frame().action(M::mnuViewChordSelect)->trigger();
+    frame().action(C::ChordInput)->trigger();
     EXPECT_EQ(dialogsSeen, 2);
     EXPECT_EQ(chordCaption(3), "V");
 }
@@ -324,7 +324,7 @@ TEST_F(ScoreFlowTest, CompleteAnswerIsSavedAndOpensAgainAfterARestart) {
 
     // F9 corrects the answer: it is clean.
     type(Qt::Key_F9);
-    CorrectionWindow& correction = adapter().feedback().correctionWindow();
+    CorrectionWindow& correction = scoreEditor().feedback().correctionWindow();
     ASSERT_TRUE(correction.lastRun().has_value());
     EXPECT_TRUE(correction.lastRun()->report.isClean())
         << correction.lastRun()->report.headlineText;
@@ -345,7 +345,7 @@ TEST_F(ScoreFlowTest, CompleteAnswerIsSavedAndOpensAgainAfterARestart) {
     ASSERT_TRUE(restart());
     EXPECT_EQ(h.presenter.shown.size(), boxes);
     h.chooser.paths.push_back(answerPath);
-    frame().action(M::mnuFileOpen)->trigger();
+    frame().action(C::Open)->trigger();
     EXPECT_EQ(h.state.document.documentPath, answerPath);
     for (int slot = 1; slot <= 8; ++slot) {
         const AnswerChord& chord = kAnswer[slot - 1];
@@ -360,26 +360,26 @@ TEST_F(ScoreFlowTest, CompleteAnswerIsSavedAndOpensAgainAfterARestart) {
 
 TEST_F(ScoreFlowTest, ToolBarButtonsRunTheMenuCommands) {
     ASSERT_TRUE(start());
-    toolBar().action("Edit")->trigger();
-    EXPECT_TRUE(frame().action(M::mnuSelectEdit)->isChecked());
-    toolBar().action("Write")->trigger();
-    EXPECT_TRUE(frame().action(M::mnuSelectWrite)->isChecked());
+    toolBar().action(Command::EditMode)->trigger();
+    EXPECT_TRUE(frame().action(C::EditMode)->isChecked());
+    toolBar().action(Command::WriteMode)->trigger();
+    EXPECT_TRUE(frame().action(C::WriteMode)->isChecked());
 
     // "Reverse" is the stem-down switch of the Select menu.
-    const bool reversed = frame().action(M::mnuSelectReverse)->isChecked();
-    toolBar().action("Reverse")->trigger();
-    EXPECT_EQ(frame().action(M::mnuSelectReverse)->isChecked(), !reversed);
-    EXPECT_EQ(toolBar().action("Reverse")->isChecked(), !reversed);
+    const bool reversed = frame().action(C::StemsDown)->isChecked();
+    toolBar().action(Command::StemsDown)->trigger();
+    EXPECT_EQ(frame().action(C::StemsDown)->isChecked(), !reversed);
+    EXPECT_EQ(toolBar().action(Command::StemsDown)->isChecked(), !reversed);
 
     // "Check" corrects: an incomplete answer is refused with a message and no correction window.
-    toolBar().action("Check")->trigger();
+    toolBar().action(Command::Correct)->trigger();
     EXPECT_FALSE(h.presenter.shown.empty());
     EXPECT_NE(app->panels().openPanel(), SlidePanels::Panel::Correction);
 
     // "Save" saves as the menu does.
     click(pointOf(1, 64));
     h.chooser.paths.push_back(h.folder.file("a.hm"));
-    toolBar().action("Save")->trigger();
+    toolBar().action(Command::Save)->trigger();
     EXPECT_EQ(h.state.document.documentPath, h.folder.file("a.hm"));
     EXPECT_FALSE(h.state.document.isDirty);
     // The next change is noticed again.
@@ -423,57 +423,53 @@ TEST_F(ScoreFlowTest, MenuAvailabilityFollowsWhatTheUserDoes) {
     struct Step {
         const char* name;
         std::function<void()> act;
-        std::vector<MenuItem> on;
-        std::vector<MenuItem> off;
+        std::vector<MenuSlot> on;
+        std::vector<MenuSlot> off;
     };
-    const std::vector<MenuItem> noteItems = {M::mnuEditDelete, M::mnuEditReverse, M::mnuEditSharp,
-                                             M::mnuEditFlat};
-    auto with = [](std::vector<MenuItem> a, const std::vector<MenuItem>& b) {
+    const std::vector<MenuSlot> noteItems = {C::Delete, C::FlipStems, C::SemitoneUp,
+                                             C::SemitoneDown};
+    auto with = [](std::vector<MenuSlot> a, const std::vector<MenuSlot>& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
     const std::vector<Step> steps = {
         {"started without an exercise",
          [] {},
-         {M::mnuFileOpen, M::mnuFileExit, M::mnuSelectEdit, M::mnuSelectWrite},
-         with({M::mnuFileSave, M::mnuFileSaveAs, M::mnuFileCorrect, M::mnuFilePrintMain,
-               M::mnuHelpHint, M::mnuViewChordSelect, M::mnuSelectPiano},
+         {C::Open, C::Exit, C::EditMode, C::WriteMode},
+         with({C::Save, C::SaveAs, C::Correct, C::PrintScore, C::Hint, C::ChordInput, C::PianoMode},
               noteItems)},
         {"exercise opened",
          [this] {
              h.chooser.paths.push_back(exercisePath);
-             frame().action(M::mnuFileOpen)->trigger();
+             frame().action(C::Open)->trigger();
          },
-         {M::mnuFileSave, M::mnuFileSaveAs, M::mnuFileCorrect, M::mnuFilePrintMain, M::mnuHelpHint},
-         with({M::mnuViewChordSelect, M::mnuSelectPiano}, noteItems)},
+         {C::Save, C::SaveAs, C::Correct, C::PrintScore, C::Hint},
+         with({C::ChordInput, C::PianoMode}, noteItems)},
         {"note written", [this] { click(pointOf(2, 65)); }, noteItems, {}},
         {"keyboard note being placed",
          [this] {
              type(Qt::Key_Home);
              type(Qt::Key_Space);
          },
-         {M::mnuEditDelete, M::mnuEditReverse},
-         {M::mnuEditSharp, M::mnuEditFlat}},
+         {C::Delete, C::FlipStems},
+         {C::SemitoneUp, C::SemitoneDown}},
         {"keyboard note confirmed", [this] { type(Qt::Key_Return); }, noteItems, {}},
-        {"chord box selected",
-         [this] { click(chordBoxPoint(4)); },
-         {M::mnuViewChordSelect},
-         noteItems},
+        {"chord box selected", [this] { click(chordBoxPoint(4)); }, {C::ChordInput}, noteItems},
         {"exercise opened again",
          [this] {
              h.chooser.paths.push_back(exercisePath);
-             frame().action(M::mnuFileOpen)->trigger();
+             frame().action(C::Open)->trigger();
          },
-         {M::mnuFileSave},
-         with({M::mnuViewChordSelect}, noteItems)},
+         {C::Save},
+         with({C::ChordInput}, noteItems)},
     };
     ASSERT_TRUE(start(false));
     for (const Step& step : steps) {
         step.act();
-        for (MenuItem item : step.on) {
+        for (MenuSlot item : step.on) {
             EXPECT_TRUE(enabled(item)) << step.name << ": " << menuEntry(item).name;
         }
-        for (MenuItem item : step.off) {
+        for (MenuSlot item : step.off) {
             EXPECT_FALSE(enabled(item)) << step.name << ": " << menuEntry(item).name;
         }
     }
@@ -487,30 +483,30 @@ protected:
 TEST_F(ScoreFlowMidiTest, PianoModePlaysAndStopsFromTheMenusAndKeys) {
     ASSERT_TRUE(start());
     writeAnswer();
-    ASSERT_TRUE(enabled(M::mnuSelectPiano));
+    ASSERT_TRUE(enabled(C::PianoMode));
     type(Qt::Key_F4);
-    EXPECT_TRUE(frame().action(M::mnuPlay)->isVisible());
-    EXPECT_TRUE(toolBar().action("Play")->isVisible());
-    EXPECT_FALSE(toolBar().action("Sharp")->isVisible());
-    ASSERT_NE(adapter().pianoControls(), nullptr);
-    EXPECT_TRUE(adapter().pianoControls()->isVisible());
+    EXPECT_TRUE(frame().action(P::PlayMenu)->isVisible());
+    EXPECT_TRUE(toolBar().action(Command::Play)->isVisible());
+    EXPECT_FALSE(toolBar().action(Command::SemitoneUp)->isVisible());
+    ASSERT_NE(scoreEditor().pianoControls(), nullptr);
+    EXPECT_TRUE(scoreEditor().pianoControls()->isVisible());
 
-    frame().action(M::mnuPlayPlay)->trigger();
-    EXPECT_EQ(frame().action(M::mnuPlayPlay)->text(), "一時停止(&P)");
+    frame().action(C::Play)->trigger();
+    EXPECT_EQ(frame().action(C::Play)->text(), "一時停止(&P)");
     // F6 on the score is Stop.
     type(Qt::Key_F6);
-    EXPECT_EQ(frame().action(M::mnuPlayPlay)->text(), "再生(&P)");
+    EXPECT_EQ(frame().action(C::Play)->text(), "再生(&P)");
     // F5 plays again, the tool bar's Stop stops.
     type(Qt::Key_F5);
-    EXPECT_EQ(frame().action(M::mnuPlayPlay)->text(), "一時停止(&P)");
-    toolBar().action("Stop")->trigger();
-    EXPECT_EQ(frame().action(M::mnuPlayPlay)->text(), "再生(&P)");
+    EXPECT_EQ(frame().action(C::Play)->text(), "一時停止(&P)");
+    toolBar().action(Command::Stop)->trigger();
+    EXPECT_EQ(frame().action(C::Play)->text(), "再生(&P)");
 
     // Back to Write: the transport and the tempo go.
     type(Qt::Key_F3);
-    EXPECT_FALSE(frame().action(M::mnuPlay)->isVisible());
-    EXPECT_FALSE(adapter().pianoControls()->isVisible());
-    EXPECT_FALSE(toolBar().action("Play")->isVisible());
+    EXPECT_FALSE(frame().action(P::PlayMenu)->isVisible());
+    EXPECT_FALSE(scoreEditor().pianoControls()->isVisible());
+    EXPECT_FALSE(toolBar().action(Command::Play)->isVisible());
 }
 
 } // namespace

@@ -69,23 +69,23 @@ TEST(ViewSettings, AppliedAtStartup) {
     const BarStartupPlan plan = applyViewSettings(menus, settings, true);
     EXPECT_EQ(plan, (BarStartupPlan{true, false, true}));
     EXPECT_EQ(settings.browserToolbarState, 1);
-    EXPECT_FALSE(menus.checked(MenuItem::mnuViewStatusbar));
-    EXPECT_TRUE(menus.checked(MenuItem::mnuViewToolBarMain));
-    EXPECT_TRUE(menus.checked(MenuItem::mnuViewToolbarBrowser));
-    EXPECT_TRUE(menus.checked(MenuItem::mnuViewChordMember));
-    EXPECT_FALSE(menus.checked(MenuItem::mnuViewBrowsStart));
-    EXPECT_FALSE(menus.enabled(MenuItem::mnuSelectPiano));
+    EXPECT_FALSE(menus.checked(Command::ShowStatusBar));
+    EXPECT_TRUE(menus.checked(Command::ShowScoreToolBar));
+    EXPECT_TRUE(menus.checked(Command::ShowBrowserToolBar));
+    EXPECT_TRUE(menus.checked(Command::ShowChordMembers));
+    EXPECT_FALSE(menus.checked(Command::IntroPageAtStart));
+    EXPECT_FALSE(menus.enabled(Command::PianoMode));
 
     settings.browserToolbarState = 2;
     EXPECT_FALSE(applyViewSettings(menus, settings, true).browserToolbarVisible);
-    EXPECT_FALSE(menus.checked(MenuItem::mnuViewToolbarBrowser));
+    EXPECT_FALSE(menus.checked(Command::ShowBrowserToolBar));
 
     // Without a file the defaults apply, whatever the record held.
     EXPECT_EQ(applyViewSettings(menus, settings, false), BarStartupPlan{});
     EXPECT_EQ(settings, defaultSettings());
 
-    menus.setChecked(MenuItem::mnuViewBrowsStart, false);
-    storeViewTick(settings, menus, MenuItem::mnuViewBrowsStart);
+    menus.setChecked(Command::IntroPageAtStart, false);
+    storeViewTick(settings, menus, Command::IntroPageAtStart);
     EXPECT_EQ(settings.browserStartPage, 2);
 }
 

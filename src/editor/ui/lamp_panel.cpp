@@ -59,7 +59,7 @@ void LampPanel::sync(const EditModes& modes) {
         paintLamp(m_modeLamps[i], modes.modeLamp(i));
     }
     for (int i = 0; i < 5; ++i) {
-        paintLamp(m_switchLamps[i], modes.switchLamp(static_cast<ToolSwitch>(i)));
+        paintLamp(m_switchLamps[i], modes.switchLamp(kSwitchCommands[i]));
     }
 }
 

@@ -37,17 +37,15 @@ ScoreEditorWidget::ScoreEditorWidget(MessagePresenter& messages, AnimationPacer&
     m_model.setChordBoxSelectedHook([this](int box) { chordBoxSelected(box); });
     buildStrip();
 
-    connect(m_toolBar, &ScoreToolBar::buttonClicked, this, [this](const QString& key) {
+    connect(m_toolBar, &ScoreToolBar::buttonClicked, this, [this](Command command) {
         m_clickContext.exerciseOpen = m_model.exerciseOpen();
-        if (auto command = m_modes.toolBar().commandFor(key.toStdString(), m_clickContext)) {
-            route(*command);
+        if (m_modes.toolBar().passesClick(command, m_clickContext)) {
+            route(command);
         }
         refresh();
     });
-    connect(m_toolBar, &ScoreToolBar::noteValueChosen, this, [this](const QString& key) {
-        if (auto command = noteValueMenuCommand(key.toStdString())) {
-            route(*command);
-        }
+    connect(m_toolBar, &ScoreToolBar::noteValueChosen, this, [this](Command command) {
+        route(command);
         refresh();
     });
 

@@ -40,7 +40,7 @@ public:
     using ChordDialogRunner = std::function<std::string(
         QWidget* owner, int validChordCount, bool isMinor, std::optional<char> typedDigit)>;
     // Runs a command of the tool bar or of a key that belongs to the main window's menus.
-    using CommandHandler = std::function<void(ToolCommand)>;
+    using CommandHandler = std::function<void(Command)>;
 
     ScoreEditorWidget(MessagePresenter& messages, AnimationPacer& pacer, QWidget* parent = nullptr);
     ~ScoreEditorWidget() override;
@@ -90,7 +90,8 @@ public:
     void refresh();
 
     // ---- commands of the score window (menus and tool bar)
-    void runCommand(ToolCommand command);
+    // The score's own share of a command; commands of the main window do nothing here.
+    void runCommand(Command command);
     void deleteSelection();
     void sharpSelection();
     void flatSelection();
@@ -103,12 +104,9 @@ public:
     void completePendingEntry();
     // The Edit, Write and Piano commands.
     void selectMode(EditMode mode);
-    // A switch's menu tick changed: the tool bar and lamps follow (BarAction).
-    void setSwitch(ToolSwitch s, bool checked);
-    void toggleSwitch(ToolSwitch s);
-    // The switch action for a key ("Edit", "Write", "Piano", "Play", ...); a transport command it
-    // yields goes out as transportRequested.
-    void barAction(const std::string& key);
+    // A switch's menu tick changed: the tool bar and lamps follow.
+    void setSwitch(Command s, bool checked);
+    void toggleSwitch(Command s);
     // A note value item (1, 2, 4, 8), and the note value of an opened exercise's beat unit.
     void chooseNoteValue(int divisor);
     void setNoteValueFromBeatUnit(int beatUnit);
@@ -157,7 +155,7 @@ private:
     void layoutStrip();
     void afterRedraw();
     void mirrorModes();
-    void route(ToolCommand command);
+    void route(Command command);
     void beep();
 
     void pointerMoved(int surface, QPointF p, Qt::KeyboardModifiers mods);

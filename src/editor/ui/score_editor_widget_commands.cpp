@@ -35,7 +35,7 @@ int divisorOfNoteImage(const std::string& image) {
 
 // ---- commands
 
-void ScoreEditorWidget::route(ToolCommand command) {
+void ScoreEditorWidget::route(Command command) {
     if (m_commandHandler) {
         m_commandHandler(command);
     } else {
@@ -43,65 +43,45 @@ void ScoreEditorWidget::route(ToolCommand command) {
     }
 }
 
-void ScoreEditorWidget::runCommand(ToolCommand command) {
+void ScoreEditorWidget::runCommand(Command command) {
     switch (command) {
-    case ToolCommand::EditDelete:
+    case Command::Delete:
         deleteSelection();
         break;
-    case ToolCommand::EditSharp:
+    case Command::SemitoneUp:
         sharpSelection();
         break;
-    case ToolCommand::EditFlat:
+    case Command::SemitoneDown:
         flatSelection();
         break;
-    case ToolCommand::SelectEdit:
+    case Command::EditMode:
         selectMode(EditMode::Edit);
         break;
-    case ToolCommand::SelectWrite:
+    case Command::WriteMode:
         selectMode(EditMode::Write);
         break;
-    case ToolCommand::SelectPiano:
+    case Command::PianoMode:
         selectMode(EditMode::Piano);
         break;
-    case ToolCommand::SelectFreeNote:
-        toggleSwitch(ToolSwitch::FreeNote);
+    case Command::FreeNoteValue:
+    case Command::StemsDown:
+    case Command::Dotted:
+    case Command::AutoRewind:
+    case Command::Repeat:
+        toggleSwitch(command);
         break;
-    case ToolCommand::SelectReverse:
-        toggleSwitch(ToolSwitch::Reverse);
+    case Command::Play:
+    case Command::Stop:
+    case Command::Rewind:
+        emit transportRequested(transportCommandOf(command));
         break;
-    case ToolCommand::SelectDot:
-        toggleSwitch(ToolSwitch::Dot);
+    case Command::WholeNote:
+    case Command::HalfNote:
+    case Command::QuarterNote:
+    case Command::EighthNote:
+        chooseNoteValue(noteValueDivisor(command));
         break;
-    case ToolCommand::PlayAutoReturn:
-        toggleSwitch(ToolSwitch::AutoReturn);
-        break;
-    case ToolCommand::PlayRepeat:
-        toggleSwitch(ToolSwitch::Repeat);
-        break;
-    case ToolCommand::Play:
-    case ToolCommand::Stop:
-    case ToolCommand::Head:
-        barAction(command == ToolCommand::Play   ? "Play"
-                  : command == ToolCommand::Stop ? "Stop"
-                                                 : "Head");
-        break;
-    case ToolCommand::ChoiceWhole:
-        chooseNoteValue(1);
-        break;
-    case ToolCommand::ChoiceHalf:
-        chooseNoteValue(2);
-        break;
-    case ToolCommand::ChoiceQuarter:
-        chooseNoteValue(4);
-        break;
-    case ToolCommand::ChoiceEighth:
-        chooseNoteValue(8);
-        break;
-    case ToolCommand::FileOpen:
-    case ToolCommand::FileSave:
-    case ToolCommand::FilePrint:
-    case ToolCommand::FileCorrect:
-    case ToolCommand::HelpHint:
+    default:
         // The main window's own commands: nothing to do on the score alone.
         break;
     }
@@ -190,24 +170,15 @@ void ScoreEditorWidget::selectMode(EditMode mode) {
     refresh();
 }
 
-void ScoreEditorWidget::setSwitch(ToolSwitch s, bool checked) {
+void ScoreEditorWidget::setSwitch(Command s, bool checked) {
     m_modes.setSwitch(s, checked);
     mirrorModes();
     refresh();
 }
 
-void ScoreEditorWidget::toggleSwitch(ToolSwitch s) {
+void ScoreEditorWidget::toggleSwitch(Command s) {
     m_modes.toggleSwitch(s);
     mirrorModes();
-    refresh();
-}
-
-void ScoreEditorWidget::barAction(const std::string& key) {
-    TransportCommand transport = m_modes.barAction(key);
-    mirrorModes();
-    if (transport != TransportCommand::None) {
-        emit transportRequested(transport);
-    }
     refresh();
 }
 
@@ -241,13 +212,13 @@ void ScoreEditorWidget::handleKeyCommand(const KeyResponse& response) {
     case KeyCommand::None:
         break;
     case KeyCommand::PlayPause:
-        route(ToolCommand::Play);
+        route(Command::Play);
         break;
     case KeyCommand::Stop:
-        route(ToolCommand::Stop);
+        route(Command::Stop);
         break;
     case KeyCommand::ToBeginning:
-        route(ToolCommand::Head);
+        route(Command::Rewind);
         break;
     case KeyCommand::ChangeTempo:
         emit tempoStepRequested(response.tempoDelta);
@@ -256,12 +227,12 @@ void ScoreEditorWidget::handleKeyCommand(const KeyResponse& response) {
         if (int divisor = divisorOfNoteImage(response.imageKey); divisor != 0) {
             m_modes.chooseNoteValue(divisor);
             mirrorModes();
-            emit noteValueChanged(QString::fromStdString(m_modes.button("Note").image),
+            emit noteValueChanged(QString::fromStdString(m_modes.noteButton().image),
                                   QString::fromStdString(m_modes.noteValueLetter()));
         }
         break;
     case KeyCommand::ToggleDot:
-        route(ToolCommand::SelectDot);
+        route(Command::Dotted);
         break;
     case KeyCommand::OpenChordDialog:
         chordInput(static_cast<char>('0' + response.digit));

@@ -12,7 +12,7 @@ namespace velsora {
 
 namespace {
 
-QString qs(const std::string& text) {
+QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -26,11 +26,13 @@ ScoreToolBar::ScoreToolBar(QWidget* parent) : QToolBar(parent) {
     setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     const ToolBar layout;
+    int separators = 0;
     for (const ToolButton& button : layout.buttons()) {
         QAction* action = nullptr;
         switch (button.style) {
         case ToolButtonStyle::Separator:
             action = addSeparator();
+            action->setObjectName(QStringLiteral("Separator%1").arg(++separators));
             break;
         case ToolButtonStyle::DropDown: {
             m_noteButton = new QToolButton(this);
@@ -38,40 +40,40 @@ ScoreToolBar::ScoreToolBar(QWidget* parent) : QToolBar(parent) {
             auto* menu = new QMenu(m_noteButton);
             for (const NoteValueMenuItem& item : noteValueMenuItems()) {
                 QAction* choice = menu->addAction(qs(item.caption));
-                choice->setObjectName(qs(item.key));
+                choice->setObjectName(qs(commandInfo(item.command).name));
                 connect(choice, &QAction::triggered, this,
-                        [this, key = qs(item.key)] { emit noteValueChosen(key); });
+                        [this, command = item.command] { emit noteValueChosen(command); });
             }
             m_noteButton->setMenu(menu);
             action = addWidget(m_noteButton);
+            action->setObjectName(QStringLiteral("Note"));
+            m_noteAction = action;
             break;
         }
-        default:
+        default: {
+            const Command command = *button.command;
             action = addAction(QString());
+            action->setObjectName(qs(commandInfo(command).name));
             action->setCheckable(button.style == ToolButtonStyle::Check ||
                                  button.style == ToolButtonStyle::ButtonGroup);
             connect(action, &QAction::triggered, this,
-                    [this, key = qs(button.key)] { emit buttonClicked(key); });
+                    [this, command] { emit buttonClicked(command); });
+            m_commandActions[commandIndex(command)] = action;
             break;
         }
-        action->setObjectName(qs(button.key));
-        m_actions.emplace(button.key, action);
+        }
+        m_actions.push_back(action);
     }
+    m_images.resize(m_actions.size());
     m_lamps = new LampPanel(this);
     addWidget(m_lamps);
 }
 
-QAction* ScoreToolBar::action(std::string_view key) const {
-    auto found = m_actions.find(key);
-    return found == m_actions.end() ? nullptr : found->second;
-}
-
 void ScoreToolBar::sync(const EditModes& modes) {
-    for (const ToolButton& button : modes.toolBar().buttons()) {
-        QAction* act = action(button.key);
-        if (act == nullptr) {
-            continue;
-        }
+    const std::vector<ToolButton>& buttons = modes.toolBar().buttons();
+    for (std::size_t i = 0; i < buttons.size() && i < m_actions.size(); ++i) {
+        const ToolButton& button = buttons[i];
+        QAction* act = m_actions[i];
         act->setVisible(button.visible);
         if (button.style == ToolButtonStyle::Separator) {
             continue;
@@ -79,7 +81,7 @@ void ScoreToolBar::sync(const EditModes& modes) {
         act->setEnabled(button.enabled);
         act->setChecked(button.pressed);
         QString tip = qs(button.toolTip);
-        std::string& shown = m_images[button.key];
+        std::string& shown = m_images[i];
         if (shown != button.image) {
             shown = button.image;
             QIcon icon = toolIcon(button.image);

@@ -141,9 +141,9 @@ bool Application::loadScoreWindow() {
 
     ScoreEditor& editor = score.editor();
     editor.setPianoButtonEnabled(false);
-    m_frame->runCommand(MenuItem::mnuSelectEdit);
-    m_state.menus.setChecked(MenuItem::mnuSelectFreeNote, false);
-    editor.barAction("Choice", menuSwitches(m_state.menus), scoreModeOf(m_state.menus));
+    m_frame->runCommand(Command::EditMode);
+    m_state.menus.setChecked(Command::FreeNoteValue, false);
+    editor.followSwitch(Command::FreeNoteValue);
     m_frame->menusChanged();
 
     score.openStartupSample();

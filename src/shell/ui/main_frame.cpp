@@ -25,7 +25,7 @@ namespace velsora {
 
 namespace {
 
-using M = MenuItem;
+using C = Command;
 
 constexpr int kDefaultWidth = 1000;
 constexpr int kDefaultHeight = 740;
@@ -62,11 +62,11 @@ MainFrame::~MainFrame() {
 }
 
 void MainFrame::buildMenus() {
-    std::array<QMenu*, kMenuItemCount> menus{};
+    std::array<QMenu*, kMenuSlotCount> menus{};
     for (const MenuEntry& entry : menuTree()) {
-        const std::size_t index = menuIndex(entry.item);
+        const std::size_t index = entry.slot.index();
         const QString caption = QString::fromUtf8(entry.caption.data(), entry.caption.size());
-        QMenu* parent = menus[menuIndex(entry.parent)];
+        QMenu* parent = menus[MenuSlot(entry.parent).index()];
         QAction* action = nullptr;
         switch (entry.kind) {
         case MenuEntryKind::Menu:
@@ -87,9 +87,9 @@ void MainFrame::buildMenus() {
                 action->setShortcut(
                     QKeySequence(QString::fromUtf8(entry.shortcut.data(), entry.shortcut.size())));
             }
-            const MenuItem item = entry.item;
-            connect(action, &QAction::triggered, this, [this, item] {
-                runCommand(item);
+            const Command command = entry.slot.command();
+            connect(action, &QAction::triggered, this, [this, command] {
+                runCommand(command);
                 menusChanged();
             });
             break;
@@ -100,21 +100,21 @@ void MainFrame::buildMenus() {
     }
 }
 
-QAction* MainFrame::action(MenuItem item) const {
-    return m_actions[menuIndex(item)];
+QAction* MainFrame::action(MenuSlot slot) const {
+    return m_actions[slot.index()];
 }
 
 void MainFrame::menusChanged() {
     const MenuState& menus = m_state.menus;
     for (const MenuEntry& entry : menuTree()) {
-        QAction* action = m_actions[menuIndex(entry.item)];
-        action->setEnabled(menus.enabled(entry.item));
-        action->setVisible(menus.visible(entry.item));
+        QAction* action = m_actions[entry.slot.index()];
+        action->setEnabled(menus.enabled(entry.slot));
+        action->setVisible(menus.visible(entry.slot));
         if (entry.checkable) {
-            action->setChecked(menus.checked(entry.item));
+            action->setChecked(menus.checked(entry.slot));
         }
         if (entry.kind != MenuEntryKind::Separator) {
-            action->setText(QString::fromStdString(menus.caption(entry.item)));
+            action->setText(QString::fromStdString(menus.caption(entry.slot)));
         }
     }
     if (m_scoreWindow) {
@@ -130,8 +130,8 @@ void MainFrame::setFrameCaption(const std::string& caption) {
     setWindowTitle(QString::fromStdString(caption));
 }
 
-void MainFrame::setCommandHandler(MenuItem item, std::function<void()> handler) {
-    m_handlers[item] = std::move(handler);
+void MainFrame::setCommandHandler(Command command, std::function<void()> handler) {
+    m_handlers[command] = std::move(handler);
 }
 
 void MainFrame::setCloseHandlers(std::function<bool()> queryClose, std::function<void()> closing) {
@@ -152,7 +152,7 @@ void MainFrame::createPanes(SlidePanels& panels) {
         } else if (key == "Flip") {
             flipPanes();
         } else if (key == "Print") {
-            runCommand(M::mnuFilePrintBrowser);
+            runCommand(C::PrintBrowserPage);
         }
     });
     panels.setArea(m_paneArea, m_scoreWindow);
@@ -228,7 +228,7 @@ void MainFrame::barVisible(ScoreBar bar, bool visible, int heightTwips) {
     velsora::barVisible(m_layout, visible, heightTwips);
     applyLayout();
     m_scoreWindow->setScoreStripOffset(
-        m_state.menus.checked(M::mnuViewToolBarMain) ? twipsToPixels(40) : 0);
+        m_state.menus.checked(C::ShowScoreToolBar) ? twipsToPixels(40) : 0);
 }
 
 void MainFrame::barVisible2(bool visible) {
@@ -285,8 +285,7 @@ void MainFrame::selectMode(ScoreMode mode) {
     editor.completePendingEntry();
     editor.setEditMode(mode);
     menusChanged();
-    editor.modeChange(mode);
-    editor.barAction(mode == ScoreMode::Edit ? "Edit" : "Write", menuSwitches(m_state.menus), mode);
+    editor.modeChanged();
 }
 
 void MainFrame::modifyExercise() {
@@ -298,7 +297,7 @@ void MainFrame::modifyExercise() {
     makeGivenItemsEditable(document.noteRecords);
     editor.showDocument(document);
     document.header.exerciseName.clear();
-    m_state.menus.setEnabled(M::mnuFileExercises, true);
+    m_state.menus.setEnabled(C::CreateExercise, true);
     menusChanged();
 }
 
@@ -312,110 +311,107 @@ void MainFrame::showAbout() {
     about.exec();
 }
 
-void MainFrame::runCommand(MenuItem item) {
+void MainFrame::runCommand(Command command) {
     if (!m_scoreWindow) {
         return;
     }
-    if (auto handler = m_handlers.find(item); handler != m_handlers.end()) {
+    if (auto handler = m_handlers.find(command); handler != m_handlers.end()) {
         handler->second();
         return;
     }
     MenuState& menus = m_state.menus;
     ScoreEditor& editor = m_scoreWindow->editor();
-    switch (item) {
-    case M::mnuFileView:
+    switch (command) {
+    case C::AuthoringView:
         toggleAuthoringView(menus);
         break;
-    case M::mnuFileOpen:
+    case C::Open:
         m_scoreWindow->openCommand();
         break;
-    case M::mnuFileSave:
+    case C::Save:
         m_scoreWindow->saveCommand();
         break;
-    case M::mnuFileSaveAs:
+    case C::SaveAs:
         m_scoreWindow->fileSave(SaveMode::SaveAs);
         break;
-    case M::mnuFileModify:
+    case C::ModifyExercise:
         modifyExercise();
         break;
-    case M::mnuFileDetails:
+    case C::FileDetails:
         showDetails();
         break;
-    case M::mnuFileExit:
+    case C::Exit:
         close();
         break;
-    case M::mnuSelectEdit:
+    case C::EditMode:
         selectMode(ScoreMode::Edit);
         break;
-    case M::mnuSelectWrite:
+    case C::WriteMode:
         selectMode(ScoreMode::Write);
         break;
-    case M::mnuSelectPiano:
+    case C::PianoMode:
         selectMode(ScoreMode::Piano);
         break;
-    case M::mnuSelectFreeNote:
-    case M::mnuSelectReverse:
-    case M::mnuSelectDot:
-    case M::mnuPlayAutoReturn:
-    case M::mnuPlayRepeat:
-        toggleSwitch(menus, item);
+    case C::FreeNoteValue:
+    case C::StemsDown:
+    case C::Dotted:
+    case C::AutoRewind:
+    case C::Repeat:
+        toggleSwitch(menus, command);
         menusChanged();
-        editor.barAction(switchActionKey(item), menuSwitches(menus), scoreModeOf(menus));
+        editor.followSwitch(command);
         break;
-    case M::mnuSelectChoiceWhole:
-    case M::mnuSelectChoiceHalf:
-    case M::mnuSelectChoiceQuarter:
-    case M::mnuSelectChoiceEighth: {
-        const auto choice =
-            static_cast<NoteValueChoice>(menuIndex(item) - menuIndex(M::mnuSelectChoiceWhole));
-        tickNoteValue(menus, choice);
-        editor.chooseNoteValue(divisorOf(choice), menuSwitches(menus));
+    case C::WholeNote:
+    case C::HalfNote:
+    case C::QuarterNote:
+    case C::EighthNote:
+        tickNoteValue(menus, command);
+        editor.chooseNoteValue(noteValueDivisor(command));
         break;
-    }
-    case M::mnuPlayStop:
+    case C::Stop:
         editor.stopPlayback();
-        menus.setCaption(M::mnuPlayPlay, kPlayCaption);
-        if (menus.checked(M::mnuPlayAutoReturn)) {
-            runCommand(M::mnuPlayHead);
+        menus.setCaption(C::Play, kPlayCaption);
+        if (menus.checked(C::AutoRewind)) {
+            runCommand(C::Rewind);
         }
         break;
-    case M::mnuPlayHead:
+    case C::Rewind:
         editor.rewind();
-        menus.setCaption(M::mnuPlayPlay, kPlayCaption);
+        menus.setCaption(C::Play, kPlayCaption);
         break;
-    case M::mnuViewToolBarMain: {
-        const bool visible = toggleCheck(menus, item);
+    case C::ShowScoreToolBar: {
+        const bool visible = toggleCheck(menus, command);
         barVisible(ScoreBar::ToolBar, visible, kToolBarHeight);
         m_state.settings.toolbarVisible = m_scoreWindow->isBarVisible(ScoreBar::ToolBar);
         break;
     }
-    case M::mnuViewStatusbar: {
-        const bool visible = toggleCheck(menus, item);
+    case C::ShowStatusBar: {
+        const bool visible = toggleCheck(menus, command);
         barVisible(ScoreBar::StatusBar, visible, kStatusBarHeight);
         m_state.settings.statusBarVisible = m_scoreWindow->isBarVisible(ScoreBar::StatusBar);
         break;
     }
-    case M::mnuViewToolbarBrowser:
-        barVisible2(toggleCheck(menus, item));
+    case C::ShowBrowserToolBar:
+        barVisible2(toggleCheck(menus, command));
         break;
-    case M::mnuViewChordMember:
-    case M::mnuViewNotePanel:
-    case M::mnuViewBrowsStart:
-        toggleCheck(menus, item);
-        storeViewTick(m_state.settings, menus, item);
+    case C::ShowChordMembers:
+    case C::ShowNoteNamePanel:
+    case C::IntroPageAtStart:
+        toggleCheck(menus, command);
+        storeViewTick(m_state.settings, menus, command);
         break;
-    case M::mnuViewVLSBrowserAll:
+    case C::FullScreenBrowser:
         toggleFullScreen();
         break;
-    case M::mnuViewVLSBrowserFlip:
+    case C::SwapPanes:
         flipPanes();
         break;
-    case M::mnuHelpAbout:
+    case C::About:
         showAbout();
         break;
     default:
         // The score window's own commands; those of parts not built yet do nothing.
-        editor.runCommand(item);
+        editor.runCommand(command);
         break;
     }
     menusChanged();

@@ -9,8 +9,8 @@
 #include <QMainWindow>
 
 #include "score_editor.h"
-#include "shell/menu_item.h"
 #include "shell/menu_rules.h"
+#include "shell/menu_slot.h"
 #include "shell/pane_layout.h"
 
 class QAction;
@@ -41,17 +41,17 @@ public:
     MessagePanel& messagePanel() const { return *m_messagePanel; }
     QWidget* paneArea() const { return m_paneArea; }
 
-    // The menu entry of an item (for a menu or submenu, the entry that opens it).
-    QAction* action(MenuItem item) const;
+    // The menu entry of a slot (for a menu or submenu, the entry that opens it).
+    QAction* action(MenuSlot slot) const;
 
     // FrameCommands
-    void runCommand(MenuItem item) override;
+    void runCommand(Command command) override;
     void menusChanged() override;
     std::string frameCaption() const override;
     void setFrameCaption(const std::string& caption) override;
 
     // A later part of the program takes over a command (options, help, printing and the like).
-    void setCommandHandler(MenuItem item, std::function<void()> handler);
+    void setCommandHandler(Command command, std::function<void()> handler);
     // Asked before the frame closes; false keeps it open. Run once the frame may close.
     void setCloseHandlers(std::function<bool()> queryClose, std::function<void()> closing);
 
@@ -86,8 +86,8 @@ private:
     BrowserPane* m_browserPane = nullptr;
     MessagePanel* m_messagePanel = nullptr;
     SlidePanels* m_panels = nullptr;
-    std::array<QAction*, kMenuItemCount> m_actions{};
-    std::map<MenuItem, std::function<void()>> m_handlers;
+    std::array<QAction*, kMenuSlotCount> m_actions{};
+    std::map<Command, std::function<void()>> m_handlers;
     std::function<bool()> m_queryClose;
     std::function<void()> m_closing;
     PaneLayout m_layout;

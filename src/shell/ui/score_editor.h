@@ -2,11 +2,10 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/startup_files.h"
-#include "shell/menu_item.h"
+#include "editor/command.h"
 #include "shell/menu_rules.h"
 
 class QWidget;
@@ -16,9 +15,12 @@ namespace velsora {
 struct AppState;
 struct ExerciseDocument;
 struct NoteRecord;
+class FeedbackController;
 class FrameCommands;
 class MessagePanel;
 class MessagePresenter;
+class PianoControls;
+class ScoreEditorWidget;
 class ScoreStatusBar;
 class SlidePanels;
 
@@ -37,82 +39,95 @@ struct ScoreEditorContext {
     RandomSource random;
 };
 
-// The score editor plugged into the score window (frmMain): it draws the score surfaces, owns the
-// live notes and chord boxes and the tool bar, and does the score window's own commands. The
-// shell calls it at the points the score window's procedures are named; everything has a
-// harmless default so that an editor can be built up command by command.
+// The score editor of the score window: the engraved score widget with its tool bar, and the
+// correction, playback and feedback attached to it. The shell's calls are handed to the widget
+// and the feedback; the widget's tool bar clicks and menu-bound keys come back as the main
+// window's commands, and its state (dirty flag, edit menu availability, status panels, the play
+// caption) flows into the program state.
 class ScoreEditor {
 public:
-    virtual ~ScoreEditor() = default;
+    explicit ScoreEditor(ScoreEditorContext& context);
+    ~ScoreEditor();
 
-    // The score strip (picVLS) placed between the tool bar and the status bar.
-    virtual QWidget* scoreWidget() = 0;
-    // The tool bar (tbToolBar), parentless until the score window lays it out.
-    virtual QWidget* toolBar() = 0;
+    ScoreEditorWidget& widget() const { return *m_widget; }
+    FeedbackController& feedback() const { return *m_feedback; }
+
+    // The score strip placed between the tool bar and the status bar.
+    QWidget* scoreWidget() const;
+    // The tool bar, parentless until the score window lays it out.
+    QWidget* toolBar() const;
     // The Piano-mode counters and tempo frame, a child of the score window that the window
-    // places; null when the editor has none.
-    virtual QWidget* pianoControls() { return nullptr; }
+    // places.
+    QWidget* pianoControls() const;
 
     // Score window start-up, once the catalogues are loaded: lay out and draw the empty score.
-    virtual void drawEmptyScore() {}
+    void drawEmptyScore();
     // A document was opened or created: redraw the score for its header and rebuild its notes
     // and chord boxes from the note records.
-    virtual void showDocument(const ExerciseDocument& document) = 0;
-    // AddcolnClass: the note records of the live items, in document order.
-    virtual std::vector<NoteRecord> collectNoteRecords() = 0;
+    void showDocument(const ExerciseDocument& document);
+    // The note records of the live items, in document order.
+    std::vector<NoteRecord> collectNoteRecords();
     // The document was written: its header, path and clean state as saved.
-    virtual void documentSaved(const ExerciseDocument& /*document*/) {}
+    void documentSaved(const ExerciseDocument& document);
     // The full clear of the selection: notes and chord boxes.
-    virtual void clearSelectionFull() {}
+    void clearSelectionFull();
     // Completes a keyboard note entry as if Enter had been pressed; nothing when none is pending.
-    virtual void completePendingEntry() {}
+    void completePendingEntry();
 
-    // The editing mode: EditMode and the pressed mode button.
-    virtual void setEditMode(ScoreMode) {}
-    // ModeChange: shows the controls of the mode.
-    virtual void modeChange(ScoreMode) {}
-    // BarAction: brings tool bar and lamps in line with the switches after key changed
-    // ("Choice", "Reverse", "Dot", "RtnHead", "Repeat", "Edit", "Write", "Piano").
-    virtual void barAction(std::string_view /*key*/, const MenuSwitches& /*switches*/,
-                           ScoreMode /*mode*/) {}
+    // The Edit and Write modes (Piano goes through enterPianoMode).
+    void setEditMode(ScoreMode mode);
+    // The mode changed: the feedback shows the controls of the mode.
+    void modeChanged();
+    // A switch command's tick changed in the menu state: tool bar button and lamp follow it.
+    void followSwitch(Command command);
     // The Piano command of the score window: enters play mode.
-    virtual void enterPianoMode() {}
-    virtual void setPianoButtonEnabled(bool) {}
-    // A note value item of the menu was chosen (divisor 1, 2, 4 or 8): the "Note" button's
-    // image and NoteValueLetter, stem down while the stem-down switch is ticked.
-    virtual void chooseNoteValue(int /*divisor*/, const MenuSwitches& /*switches*/) {}
+    void enterPianoMode();
+    void setPianoButtonEnabled(bool enabled);
+    // A note value command was chosen (divisor 1, 2, 4 or 8): the "Note" button's image and the
+    // glyph of new notes, stem down while the stem-down switch is ticked.
+    void chooseNoteValue(int divisor);
     // An exercise was opened: the note value of its beat unit, stem up.
-    virtual void setNoteValueFromBeatUnit(int /*beatUnit*/) {}
-    virtual void setTempo(int) {}
-    virtual void clearChordNames() {}
-    virtual bool chordMemberPanelOpen() const { return false; }
-    virtual void closeChordMemberPanel() {}
-    // Gives the keyboard focus to the answer score (picScore(0)).
-    virtual void focusScore() {}
-    virtual bool congratulationRunning() const { return false; }
+    void setNoteValueFromBeatUnit(int beatUnit);
+    void setTempo(int bpm);
+    void clearChordNames();
+    bool chordMemberPanelOpen() const;
+    void closeChordMemberPanel();
+    // Gives the keyboard focus to the answer score.
+    void focusScore();
+    bool congratulationRunning() const;
     // Stop: playback stops, every sounding note is released and the Play button shows "Play".
-    virtual void stopPlayback() {}
+    void stopPlayback();
     // Rewind: the play position returns to the start and the score scrolls to its left end.
-    virtual void rewind() {}
-    // The score window's commands reached from the menu (semitone up and down, delete, stem
-    // flip, chord input, play, correct, automatic answers, export, printing and the like).
-    // Returns false for a command this editor does not have; the shell then does nothing. The
-    // stem flip (mnuEditReverse) turns the captions of the selected notes and of a note being
-    // placed by flippedStemCaption (shell/menu_rules.h).
-    virtual bool runCommand(MenuItem) { return false; }
+    void rewind();
+    // The score window's share of the menu commands (semitone up and down, delete, stem flip,
+    // chord input, play, correct). Returns false for a command the score does not do; the shell
+    // then does nothing.
+    bool runCommand(Command command);
     // The menu state or the settings changed: the ticks and availabilities the editor reads.
-    virtual void menusChanged() {}
+    void menusChanged();
+
+private:
+    void connectWidget();
+    void editCommandsChanged();
+    void noteValueChosenByKey();
+
+    ScoreEditorContext& m_context;
+    ScoreEditorWidget* m_widget;
+    std::unique_ptr<FeedbackController> m_feedback;
+    PianoControls* m_pianoControls = nullptr;
+    // The key name style the score shows; -1 before the settings were first applied.
+    int m_keyNameStyle = -1;
 };
 
-// The main frame as the score window and its editor use it: they run menu commands (the tool bar
+// The main frame as the score window and its editor use it: they run commands (the tool bar
 // forwards most of its buttons to them), repaint the menu bar after changing the ticks and
 // availability in AppState::menus, and set the frame's caption.
 class FrameCommands {
 public:
     virtual ~FrameCommands() = default;
-    // Runs the command of a menu item, whether or not the item is available: callers that act
-    // for the user (tool bar buttons) check the item's availability first.
-    virtual void runCommand(MenuItem item) = 0;
+    // Runs a command, whether or not its menu entry is available: callers that act for the user
+    // (tool bar buttons) check the availability first.
+    virtual void runCommand(Command command) = 0;
     // The menu state changed: repaint the menu bar.
     virtual void menusChanged() = 0;
     virtual std::string frameCaption() const = 0;

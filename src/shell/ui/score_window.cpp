@@ -11,7 +11,6 @@
 #include "core/startup_files.h"
 #include "core/ui/message_presenter.h"
 #include "score_editor.h"
-#include "score_editor_adapter.h"
 #include "score_status_bar.h"
 #include "shell/app_state.h"
 #include "shell/version_text.h"
@@ -42,7 +41,7 @@ ScoreWindow::ScoreWindow(AppState& state, ShellServices& services, FrameCommands
     m_context = std::make_unique<ScoreEditorContext>(
         ScoreEditorContext{m_state, m_services.messages, m_panels, messagePanel, *m_statusBar,
                            m_frame, this, m_services.random});
-    m_editor = makeScoreEditor(*m_context);
+    m_editor = std::make_unique<ScoreEditor>(*m_context);
 
     m_toolBar = m_editor->toolBar();
     m_toolBar->setFixedHeight(kToolBarPixels);

@@ -86,13 +86,11 @@ void ScoreWindow::applyLoaded(LoadedExercise loaded) {
     if (midi) {
         m_editor->setPianoButtonEnabled(true);
     }
-    m_frame.runCommand(MenuItem::mnuSelectWrite);
+    m_frame.runCommand(Command::WriteMode);
 
     m_editor->setNoteValueFromBeatUnit(header.beatUnit);
-    const MenuSwitches switches = menuSwitches(state.menus);
-    const ScoreMode mode = scoreModeOf(state.menus);
-    m_editor->barAction("Choice", switches, mode);
-    m_editor->barAction("Reverse", switches, mode);
+    m_editor->followSwitch(Command::FreeNoteValue);
+    m_editor->followSwitch(Command::StemsDown);
     m_editor->setTempo(loaded.tempo);
 
     state.settings.latestHomePageAddress = loaded.latestHomePageAddress;
@@ -190,8 +188,8 @@ bool ScoreWindow::saveCheck() {
         return saveAnswer(m_services.messages.show(
             MessageRequest{question, MessageIcon::Question, MessageButtons::YesNoCancel, {}}));
     };
-    hooks.save = [this] { m_frame.runCommand(MenuItem::mnuFileSave); };
-    hooks.author = [this] { m_frame.runCommand(MenuItem::mnuFileExercises); };
+    hooks.save = [this] { m_frame.runCommand(Command::Save); };
+    hooks.author = [this] { m_frame.runCommand(Command::CreateExercise); };
     return velsora::saveCheck(m_state.document, hooks);
 }
 

@@ -130,7 +130,7 @@ TEST_F(FeedbackWiringTest, PianoModeAndTheToolBarDriveThePlayback) {
     PlaybackController& playback = feedback->playback();
     EXPECT_TRUE(playback.onAirLabel(0)->isVisible());
 
-    editor->runCommand(ToolCommand::Play);
+    editor->runCommand(Command::Play);
     ASSERT_TRUE(playback.playTimer().isActive());
     EXPECT_EQ(editor->editModes().playButtonState(), PlayButtonState::Playing);
     EXPECT_EQ(playMenuCaption, "一時停止(&P)");
@@ -140,7 +140,7 @@ TEST_F(FeedbackWiringTest, PianoModeAndTheToolBarDriveThePlayback) {
     EXPECT_EQ(editor->model().note(1)->foreColor, kColourSounding);
     pane.area.grab().save(QDir::temp().filePath("velsora-feedback-playback.png"));
 
-    editor->runCommand(ToolCommand::Stop);
+    editor->runCommand(Command::Stop);
     EXPECT_FALSE(playback.playTimer().isActive());
     EXPECT_EQ(playMenuCaption, "再生(&P)");
     editor->selectMode(EditMode::Edit);

@@ -81,8 +81,8 @@ TEST_F(ComposedScoreTest, OpenedAnswerIsDrawnAndGivesBackItsRecords) {
         frame.resize(760, 320);
         frame.show();
         window.selectMode(EditMode::Write);
-        window.setSwitch(ToolSwitch::FreeNote, true);
-        window.setSwitch(ToolSwitch::Dot, true);
+        window.setSwitch(Command::FreeNoteValue, true);
+        window.setSwitch(Command::Dotted, true);
         window.chooseNoteValue(4);
         QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(430, 235));
         QTest::mouseMove(score(), at(480, 120));

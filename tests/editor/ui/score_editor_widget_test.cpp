@@ -195,24 +195,24 @@ TEST_F(ScoreEditorWidgetTest, ClickOnAnEmptyChordBoxArmsTheTipAndKeysCancelIt) {
 TEST_F(ScoreEditorWidgetTest, ToolBarMirrorsModesSwitchesAndLamps) {
     openBassExercise();
     ScoreToolBar* bar = window.toolBar();
-    bar->action("Write")->trigger();
+    bar->action(Command::WriteMode)->trigger();
     EXPECT_EQ(window.model().state().editMode, EditMode::Write);
-    EXPECT_TRUE(bar->action("Write")->isChecked());
-    EXPECT_FALSE(bar->action("Edit")->isChecked());
+    EXPECT_TRUE(bar->action(Command::WriteMode)->isChecked());
+    EXPECT_FALSE(bar->action(Command::EditMode)->isChecked());
     EXPECT_TRUE(bar->lamps()->modeLamp(1)->property("colour").toString() == "#c8ff00");
 
-    EXPECT_FALSE(bar->action("Dot")->isVisible());
-    bar->action("Choice")->trigger();
+    EXPECT_FALSE(bar->action(Command::Dotted)->isVisible());
+    bar->action(Command::FreeNoteValue)->trigger();
     EXPECT_TRUE(window.model().state().switches.freeChoice);
-    EXPECT_TRUE(bar->action("Dot")->isVisible());
-    EXPECT_TRUE(bar->action("Note")->isVisible());
+    EXPECT_TRUE(bar->action(Command::Dotted)->isVisible());
+    EXPECT_TRUE(bar->noteAction()->isVisible());
 
     // The transport buttons belong to Piano mode only.
-    EXPECT_FALSE(bar->action("Play")->isVisible());
+    EXPECT_FALSE(bar->action(Command::Play)->isVisible());
     window.setPianoAvailable(true);
-    bar->action("Piano")->trigger();
-    EXPECT_TRUE(bar->action("Play")->isVisible());
-    EXPECT_FALSE(bar->action("Sharp")->isVisible());
+    bar->action(Command::PianoMode)->trigger();
+    EXPECT_TRUE(bar->action(Command::Play)->isVisible());
+    EXPECT_FALSE(bar->action(Command::SemitoneUp)->isVisible());
 }
 
 TEST_F(ScoreEditorWidgetTest, ScrollBarAppearsForAWideScoreAndMovesBothScores) {

@@ -183,7 +183,7 @@ TEST_F(PlaybackControllerTest, PlayAgainPausesWhereItIsAndGoesOn) {
 TEST_F(PlaybackControllerTest, RepeatStartsAgainAfterTheLastSlot) {
     writeShortAnswer(model);
     enterPiano();
-    modes.setSwitch(ToolSwitch::Repeat, true);
+    modes.setSwitch(Command::Repeat, true);
     controller->playPause();
     runTicks(40);
     EXPECT_TRUE(controller->playTimer().isActive());
@@ -195,7 +195,7 @@ TEST_F(PlaybackControllerTest, RepeatStartsAgainAfterTheLastSlot) {
 TEST_F(PlaybackControllerTest, AutoReturnGoesBackToTheStart) {
     writeShortAnswer(model);
     enterPiano();
-    modes.setSwitch(ToolSwitch::AutoReturn, true);
+    modes.setSwitch(Command::AutoRewind, true);
     controller->playPause();
     runTicks(100);
     EXPECT_FALSE(controller->playTimer().isActive());
