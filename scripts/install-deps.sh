@@ -8,7 +8,7 @@ packages=(
   qt6-l10n-tools qt6-tools-dev
   librtmidi-dev libfluidsynth-dev timgm6mb-soundfont
   lilypond-fonts fonts-freefont-ttf fonts-ipafont-gothic
-  nlohmann-json3-dev libcli11-dev libxml2-dev
+  nlohmann-json3-dev libcli11-dev libxml2-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth sox
 )

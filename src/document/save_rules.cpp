@@ -1,5 +1,6 @@
 #include "save_rules.h"
 
+#include "exercise_authoring.h"
 #include "file_error_numbers.h"
 #include "load_rules.h"
 
@@ -39,7 +40,7 @@ SaveDialogSetup saveDialogSetup(SaveMode mode, const ExerciseDocument& document,
     SaveDialogSetup setup;
     if (mode == SaveMode::Authoring) {
         setup.captionMessage = kMessageAuthoringSaveCaption;
-        setup.proposedName = document.header.exerciseId;
+        setup.proposedName = authoringFileName(document.header.exerciseId);
     } else {
         setup.captionMessage = kMessageAnswerSaveCaption;
         setup.proposedName = fileNamePart(document.documentPath);

@@ -7,6 +7,7 @@
 #include "chord_boxes.h"
 #include "chord_dialog.h"
 #include "core/glyph.h"
+#include "given_part_lock.h"
 #include "glyph_metrics.h"
 #include "note_value.h"
 #include "record_builder.h"
@@ -166,35 +167,6 @@ Status writeSymbols(ScoreModel& model, const std::vector<SourceSymbol>& symbols,
         }
     }
     return success();
-}
-
-// Create Exercises: lock the written notes and their chords, drop boxes without a given note.
-void lockGivenPart(ScoreModel& model) {
-    std::vector<int> remembered;
-    for (int index : model.notes().indices()) {
-        ScoreItem* note = model.note(index);
-        if (note->isChordMember() || note->tag.empty()) {
-            continue;
-        }
-        note->tag[0] = 'L';
-        for (int box : model.chordBoxes().indices()) {
-            const ScoreItem* item = model.chordBoxes().find(box);
-            if (std::abs(item->centreX() - note->centreX()) < 1) {
-                if (std::find(remembered.begin(), remembered.end(), box) == remembered.end()) {
-                    remembered.push_back(box);
-                }
-                break;
-            }
-        }
-    }
-    for (int box : model.chordBoxes().indices()) {
-        ScoreItem* item = model.chordBoxes().find(box);
-        if (std::find(remembered.begin(), remembered.end(), box) == remembered.end()) {
-            model.chordBoxes().remove(box);
-        } else if (item->tag.size() > 1) {
-            item->tag[0] = 'L';
-        }
-    }
 }
 
 } // namespace

@@ -108,7 +108,7 @@ TEST(SaveRules, DialogSetup) {
 
     auto authoring = saveDialogSetup(SaveMode::Authoring, document, "", "/opt/velsora/");
     EXPECT_EQ(authoring.captionMessage, 104);
-    EXPECT_EQ(authoring.proposedName, "b1-001");
+    EXPECT_EQ(authoring.proposedName, "b1-001.hm");
     EXPECT_EQ(authoring.initialFolder, "/opt/velsora/解答済課題");
 
     auto answer = saveDialogSetup(SaveMode::SaveAs, document, "/tmp/last/a.hm", "/opt/velsora/");
