@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 
 #include "core/binary_io.h"
 #include "core/fixed_texts.h"
@@ -20,6 +21,7 @@
 #include "shell/ui/main_frame.h"
 #include "shell/ui/score_status_bar.h"
 #include "shell/ui/score_window.h"
+#include "shell/ui/sound_notice.h"
 #include "shell_fixture.h"
 
 namespace velsora::testing {
@@ -407,9 +409,26 @@ TEST(ApplicationMidi, NoDeviceWarningDoesNotStopStartUp) {
     };
     Application app(h.state, h.services);
     ASSERT_TRUE(app.start());
-    ASSERT_EQ(h.presenter.shown.size(), 1u);
-    EXPECT_EQ(h.presenter.shown[0].text, fixed_texts::kNoMidiDevice);
-    EXPECT_EQ(h.presenter.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(h.presenter.shown.empty()) << "no modal box waits for an answer";
+
+    auto* warning = app.frame().findChild<QMessageBox*>("silentPlaybackWarning");
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_FALSE(warning->isModal());
+    EXPECT_EQ(warning->text().toStdString(), displayLineEnds(fixed_texts::kNoMidiDevice));
+    EXPECT_EQ(warning->icon(), QMessageBox::Warning);
+
+    auto* notice = app.frame().findChild<QLabel*>("silentPlaybackNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text().toStdString(), kSilentPlaybackNotice);
+}
+
+TEST(ApplicationMidi, WorkingOutputGivesNoNotice) {
+    ShellHarness h(/*midiAvailable=*/true);
+    Application app(h.state, h.services);
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(app.frame().findChild<QMessageBox*>("silentPlaybackWarning"), nullptr);
+    EXPECT_EQ(app.frame().findChild<QLabel*>("silentPlaybackNotice"), nullptr);
 }
 
 TEST_F(ApplicationTest, DetailsSlideInAndClose) {

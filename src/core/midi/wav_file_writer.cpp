@@ -82,6 +82,11 @@ Status WavFileWriter::write(std::span<const std::int16_t> samples) {
         return Error{"cannot write " + m_path + ": " + std::strerror(errno), 0};
     }
     m_dataBytes += bytes;
+    // The sizes are brought up to date after every block, so the file is a valid recording of
+    // what was played so far while the program still runs or after it was killed.
+    if (!writeHeader() || std::fseek(m_file, 0, SEEK_END) != 0 || std::fflush(m_file) != 0) {
+        return Error{"cannot write " + m_path + ": " + std::strerror(errno), 0};
+    }
     return success();
 }
 

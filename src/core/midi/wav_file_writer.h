@@ -10,8 +10,8 @@
 
 namespace velsora {
 
-// Streams 16-bit PCM samples into a RIFF/WAVE file whose sizes are filled in by finish(), so a
-// long recording never has to be held in memory.
+// Streams 16-bit PCM samples into a RIFF/WAVE file, so a long recording never has to be held in
+// memory. The header's sizes follow every write, so readers see the samples before finish().
 class WavFileWriter {
 public:
     static Result<std::unique_ptr<WavFileWriter>> create(const std::string& path, int sampleRate,

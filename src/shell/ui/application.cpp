@@ -17,6 +17,7 @@
 #include "shell/menu_rules.h"
 #include "shell/view_settings.h"
 #include "shell_services.h"
+#include "sound_notice.h"
 #include "splash_window.h"
 
 namespace velsora {
@@ -77,6 +78,9 @@ bool Application::start() {
         terminate(0);
         return false;
     }
+    if (m_silentPlayback) {
+        showSilentPlaybackNotice(*m_frame, m_midiWarning);
+    }
     return true;
 }
 
@@ -112,9 +116,8 @@ void Application::openMidi() {
     MidiStartup midi = m_services.openMidi(m_state.message(kMessageMidiAdvice1),
                                            m_state.message(kMessageMidiAdvice2));
     m_state.midiPort = MidiPort(std::move(midi.output));
-    if (!m_state.midiPort.available() && !midi.warning.empty()) {
-        m_services.messages.inform(midi.warning, MessageIcon::Exclamation);
-    }
+    m_silentPlayback = !m_state.midiPort.available();
+    m_midiWarning = std::move(midi.warning);
 }
 
 bool Application::loadScoreWindow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace velsora {
 
@@ -41,6 +42,9 @@ private:
     std::unique_ptr<MainFrame> m_frame;
     std::unique_ptr<SplashWindow> m_splash;
     int m_exitCode = 0;
+    // Without a sound output the start goes on silently; the user is told once it is up.
+    bool m_silentPlayback = false;
+    std::string m_midiWarning;
 };
 
 } // namespace velsora

@@ -154,6 +154,12 @@ TEST_F(WavSynthOutputTest, CatchUpKeepsTheFileInPaceWithoutMessages) {
     clock->set(0.75);
     EXPECT_EQ(output->catchUp(), 0);
     EXPECT_DOUBLE_EQ(output->writtenSeconds(), 0.75);
+
+    // Another program reads what was played so far while the file is still being written.
+    const testing::WavData partial = testing::readWav(file("pace.wav"));
+    ASSERT_EQ(partial.error, "");
+    EXPECT_DOUBLE_EQ(partial.seconds(), 0.75);
+    EXPECT_GT(partial.rms(0.0, 0.75), kAudibleRms);
 }
 
 TEST_F(WavSynthOutputTest, AllNotesOffSilencesHeldNotes) {
