@@ -1,5 +1,6 @@
 #include "voicing_search.h"
 
+#include "completeness_rules.h"
 #include "editor/staff_geometry.h"
 #include "single_chord_rules.h"
 
@@ -135,7 +136,25 @@ bool voicingAccepted(const std::array<int, 5>& byVoice, const ChordFacts& chord,
             return false;
         }
     }
-    return true;
+    // 7 and 8: the checks the correction runs on every chord by itself (chord tones, ranges, both
+    // inner voices on the root, a doubled leading tone), and on the first chord its completeness
+    // and spacing, which no connection check covers; an answer offered as a model must pass them.
+    VoicedChord voiced;
+    voiced.facts = chord;
+    voiced.pitch = byVoice;
+    FaultLists faults;
+    checkChordNotes(voiced, key, faults);
+    if (c == 1) {
+        ChordStep step;
+        step.count = n;
+        step.current = voiced;
+        CorrectionContext fresh = context;
+        fresh.omissionFirst = 0;
+        fresh.omissionSecond = 0;
+        checkCompletenessAndDoubling(step, fresh, faults);
+        checkSpacing(step, faults);
+    }
+    return faults.empty();
 }
 
 std::vector<Voicing> voicingsOfChord(const GeneratorExercise& exercise, int c,

@@ -36,9 +36,11 @@ std::vector<int> candidateList(int givenPitch, int voice, bool upward, const Cho
 bool completenessFilterRejects(const std::array<int, 5>& byVoice, const ChordFacts& chord,
                                const ExerciseKey& key);
 
-// Filters 1 to 6 of the generator for a voicing of chord c (of n), given by voice: no fifth on
+// Filters 1 to 8 of the generator for a voicing of chord c (of n), given by voice: no fifth on
 // top of a closing chord, voices in order, completeness, at most one leading tone, no doubling
-// above the bass in the first chord, spacing and ninths at least a ninth above the bass.
+// above the bass in the first chord, spacing and ninths at least a ninth above the bass, the
+// correction's own check of the chord notes, and for the first chord its completeness and
+// spacing checks.
 bool voicingAccepted(const std::array<int, 5>& byVoice, const ChordFacts& chord, int c, int n,
                      const CorrectionContext& context);
 

@@ -6,10 +6,11 @@
 #include "core/catalogue_reader.h"
 #include "correction/answer_browser.h"
 #include "correction/correct_command.h"
+#include "correction/correction_driver.h"
+#include "correction/correction_report.h"
 #include "correction/generator.h"
 #include "correction/generator_input.h"
 #include "correction/result_answers.h"
-#include "correction/single_chord_rules.h"
 #include "document/exercise_loader.h"
 #include "editor/score_model.h"
 #include "editor/score_rebuild.h"
@@ -63,36 +64,51 @@ void writeAnswer(ScoreModel& model, const ResultAnswers& answers, int k) {
     }
 }
 
-// The one rule of the correction that the generator's filters leave out: tenor and alto both on
-// the root, at different pitches, are not chord tones.
-bool innerVoicesBothOnTheRoot(const ResultAnswers& answers, int k, const GeneratorExercise& e) {
-    const ExerciseKey key{e.context.keySignature, e.context.isMinor};
+// Answer k as the correction's chord table: the voices by pitch order of the file's items, and a
+// note index of its own for every note.
+ChordTable tableOfAnswer(const ResultAnswers& answers, int k, bool bassExercise) {
+    ChordTable table;
     for (int c = 1; c <= answers.chordCount(); ++c) {
-        const ChordFacts facts = *chordFacts(shippedCatalogue(), answers.item(k, c, 0));
-        const int tenor = answers.item(k, c, e.context.isBassExercise ? 2 : 3);
-        const int alto = answers.item(k, c, e.context.isBassExercise ? 3 : 4);
-        if (tenor != alto && isChordRoot(tenor, facts, key) && isChordRoot(alto, facts, key)) {
-            return true;
-        }
+        const int given = answers.item(k, c, 1);
+        const std::array<int, 4> byVoice =
+            bassExercise ? std::array<int, 4>{given, answers.item(k, c, 2), answers.item(k, c, 3),
+                                              answers.item(k, c, 4)}
+                         : std::array<int, 4>{answers.item(k, c, 2), answers.item(k, c, 3),
+                                              answers.item(k, c, 4), given};
+        const int first = 4 * c;
+        table.addChord(answers.item(k, c, 0), byVoice, c, {first, first + 1, first + 2, first + 3});
     }
-    return false;
+    return table;
 }
 
 class GeneratedAnswersTest : public TempFolderTest {};
 
-TEST_F(GeneratedAnswersTest, SampleAnswersPassTheCorrection) {
-    int checked = 0;
+TEST_F(GeneratedAnswersTest, EverySampleAnswerGetsTheCleanVerdict) {
+    std::uint64_t checked = 0;
     for (const char* sample : {"st01", "st02", "st03", "st04", "st05", "st06", "st07", "st08"}) {
         ScoreModel exercise;
         openSample(exercise, sample);
         Result<GeneratorExercise> input = generatorExerciseFromScore(exercise, shippedCatalogue());
         ASSERT_TRUE(input.ok()) << sample << ": " << input.error().message;
         const VoicingRunResult run = generateInto(*input, GeneratorMode::Fast, folder.path());
+        ASSERT_FALSE(run.files.empty()) << sample;
         for (const std::string& file : run.files) {
             const AnswerFileContent content = readAnswerFile(file);
             ASSERT_TRUE(content.complete) << file;
             const int total = content.answers.declaredAnswers();
-            for (int k : {1, (total + 1) / 2, total}) {
+            for (int k = 1; k <= total; ++k) {
+                CorrectionContext context = input->context;
+                FaultLists faults;
+                ASSERT_TRUE(runCorrection(tableOfAnswer(content.answers, k, context.isBassExercise),
+                                          context, faults)
+                                .ok());
+                ASSERT_EQ(chooseVerdict(faults, context.isBassExercise).row, VerdictRow::Clean)
+                    << file << " answer " << k;
+                ++checked;
+            }
+            // The first and the last answer also go the student's way: written on the score,
+            // prepared from it and corrected.
+            for (int k : {1, total}) {
                 ScoreModel model;
                 openSample(model, sample);
                 writeAnswer(model, content.answers, k);
@@ -101,15 +117,11 @@ TEST_F(GeneratedAnswersTest, SampleAnswersPassTheCorrection) {
                 Result<CorrectionRun> corrected =
                     correctPreparedAnswer(model, prepared.table, shippedCatalogue(), messages());
                 ASSERT_TRUE(corrected.ok());
-                const VerdictRow expected = innerVoicesBothOnTheRoot(content.answers, k, *input)
-                                                ? VerdictRow::ChordTone
-                                                : VerdictRow::Clean;
-                EXPECT_EQ(corrected->report.row, expected) << file << " answer " << k;
-                ++checked;
+                EXPECT_EQ(corrected->report.row, VerdictRow::Clean) << file << " answer " << k;
             }
         }
     }
-    EXPECT_GE(checked, 30);
+    EXPECT_GE(checked, 1000u);
 }
 
 TEST_F(GeneratedAnswersTest, AnswerFileOfASampleIsShownOnSurfaceOne) {

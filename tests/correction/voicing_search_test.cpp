@@ -79,8 +79,8 @@ TEST(VoicingFilters, EachFilterRejectsItsVoicing) {
          false,
          false},
         {"5: the same later", "I", {48, 60, 64, 72}, 2, 3, false, true},
-        {"6: tenor 19 above the bass", "I", {41, 60, 64, 67}, 2, 3, false, true},
-        {"6: tenor 20 above the bass", "I", {40, 60, 64, 67}, 2, 3, false, false},
+        {"6: tenor 19 above the bass", "I", {48, 67, 72, 76}, 2, 3, false, true},
+        {"6: tenor 20 above the bass", "If", {40, 60, 64, 67}, 2, 3, false, false},
         {"6: soprano more than an octave above the alto",
          "I",
          {48, 55, 60, 76},
@@ -90,6 +90,14 @@ TEST(VoicingFilters, EachFilterRejectsItsVoicing) {
          false},
         {"6: ninth 14 above the bass", "V9", {55, 59, 65, 69}, 2, 3, false, true},
         {"6: ninth a second above the bass", "V9", {55, 57, 59, 65}, 2, 3, false, false},
+        {"7: tenor and alto on the root an octave apart",
+         "I",
+         {48, 60, 72, 76},
+         2,
+         3,
+         false,
+         false},
+        {"7: tenor and alto on the same root", "I", {48, 60, 60, 64}, 2, 3, false, true},
     };
     for (const FilterCase& c : cases) {
         CorrectionContext context = makeContext();
