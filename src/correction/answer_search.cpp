@@ -1,15 +1,12 @@
 #include "answer_search.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "chord_sequence_search.h"
 #include "generator_text_io.h"
 
 namespace velsora {
 namespace {
-
-// Voicings and connection decisions kept across sequences are dropped when they grow past this.
-constexpr std::size_t kCacheBudgetBytes = std::size_t{128} << 20;
 
 std::string voicingFragment(int code, const Voicing& voicing) {
     std::string text = std::to_string(code);
@@ -22,162 +19,106 @@ std::string voicingFragment(int code, const Voicing& voicing) {
 
 } // namespace
 
-AnswerSearch::AnswerSearch(const GeneratorExercise& exercise)
-    : m_exercise(exercise), m_check(exercise.context, exercise.chordCount()) {}
-
-const ChordFacts& AnswerSearch::facts(int code) {
-    auto found = m_facts.find(code);
-    if (found == m_facts.end()) {
-        ChordFacts facts;
-        facts.code = code;
-        if (auto known = chordFacts(*m_exercise.context.catalogue, code)) {
-            facts = *known;
-        }
-        found = m_facts.emplace(code, facts).first;
-    }
-    return found->second;
-}
-
-std::shared_ptr<const AnswerSearch::VoicingList> AnswerSearch::voicings(int c, int code) {
-    const std::uint64_t key =
-        (static_cast<std::uint64_t>(c) << 32) | static_cast<std::uint32_t>(code);
-    auto found = m_voicingCache.find(key);
-    if (found == m_voicingCache.end()) {
-        auto list =
-            std::make_shared<const VoicingList>(voicingsOfChord(m_exercise, c, facts(code)));
-        m_cacheBytes += list->size() * sizeof(Voicing) + 64;
-        found = m_voicingCache.emplace(key, std::move(list)).first;
-    }
-    return found->second;
-}
-
-int AnswerSearch::groupId(std::string_view group) {
-    auto found = m_groupIds.find(std::string(group));
-    if (found == m_groupIds.end()) {
-        found = m_groupIds.emplace(std::string(group), static_cast<int>(m_groupIds.size())).first;
-    }
-    return found->second;
-}
-
-AnswerSearch::Decisions& AnswerSearch::decisions(int d, int previousCode, int code,
-                                                 std::string_view groupBeforePrevious) {
-    const std::uint64_t key = (static_cast<std::uint64_t>(d) << 40) |
-                              (static_cast<std::uint64_t>(previousCode & 0xffff) << 24) |
-                              (static_cast<std::uint64_t>(code & 0xffff) << 8) |
-                              static_cast<std::uint64_t>(groupId(groupBeforePrevious) & 0xff);
-    auto found = m_decisionCache.find(key);
-    if (found == m_decisionCache.end()) {
-        Decisions fresh;
-        const std::size_t rows = m_voicings[static_cast<std::size_t>(d - 2)]->size();
-        fresh.columns = m_voicings[static_cast<std::size_t>(d - 1)]->size();
-        fresh.state.assign(rows * fresh.columns, 0);
-        m_cacheBytes += fresh.state.size() + 64;
-        found = m_decisionCache.emplace(key, std::move(fresh)).first;
-    }
-    return found->second;
-}
-
-void AnswerSearch::trimCaches() {
-    if (m_cacheBytes > kCacheBudgetBytes) {
-        m_voicingCache.clear();
-        m_decisionCache.clear();
-        m_cacheBytes = 0;
-    }
-}
-
 Result<SequenceSolver::Outcome> AnswerSearch::prepare(std::span<const int> codes,
                                                       GeneratorObserver& observer) {
-    trimCaches();
-    const int n = chordCount();
+    const int n = m_cache->exercise().chordCount();
     if (static_cast<int>(codes.size()) != n) {
         return Error{"a chord sequence does not have " + std::to_string(n) + " chords", 0};
     }
+    if (m_cache->bytes() > m_cacheBudget) {
+        m_cache->clear();
+    }
     m_codes.assign(codes.begin(), codes.end());
     m_voicings.assign(static_cast<std::size_t>(n), nullptr);
-    m_successors.assign(static_cast<std::size_t>(std::max(n - 1, 0)), {});
+    m_successors.resize(static_cast<std::size_t>(std::max(n - 1, 0)));
+    m_ahead.resize(static_cast<std::size_t>(n));
     m_starts.clear();
-    m_answerCount = 0;
+    m_answerCount = BigCount();
 
     observer.phaseProgress(kBuildingDataText, 0);
     for (int c = 1; c <= n; ++c) {
         m_voicings[static_cast<std::size_t>(c - 1)] =
-            voicings(c, m_codes[static_cast<std::size_t>(c - 1)]);
-        const double percent = 100.0 * c / n;
-        observer.phaseProgress(wholePercentText(kBuildingDataText, percent), percent);
+            &m_cache->voicings(c, m_codes[static_cast<std::size_t>(c - 1)]);
     }
+    observer.phaseProgress(wholePercentText(kBuildingDataText, 100), 100);
     if (n == 0) {
         return Outcome::Done;
     }
 
-    // ahead[j]: the answers that continue from voicing j of the position being connected to.
-    std::vector<std::uint64_t> ahead(m_voicings.back()->size(), 1);
+    m_ahead.back().assign(m_voicings.back()->size(), BigCount(1));
     std::vector<std::uint32_t> live;
     for (int l = 1; l <= n - 1; ++l) {
         const int p = n - l;
         const int d = p + 1;
-        const VoicingList& before = *m_voicings[static_cast<std::size_t>(p - 1)];
-        const VoicingList& after = *m_voicings[static_cast<std::size_t>(d - 1)];
-        const int previousCode = m_codes[static_cast<std::size_t>(p - 1)];
-        const int code = m_codes[static_cast<std::size_t>(d - 1)];
-        std::string_view groupBeforePrevious =
-            p >= 2 ? facts(m_codes[static_cast<std::size_t>(p - 2)]).group : std::string_view{};
-        Decisions& decided = decisions(d, previousCode, code, groupBeforePrevious);
-        const ChordFacts& previousFacts = facts(previousCode);
-        const ChordFacts& currentFacts = facts(code);
+        const auto at = static_cast<std::size_t>(p - 1);
+        const std::vector<BigCount>& ahead = m_ahead[at + 1];
+        const bool afterDominant = p >= 2 && m_cache->facts(m_codes[at - 1]).group == "V";
+        ConnectionDecisions& decided =
+            m_cache->decisions(d, m_codes[at], m_codes[at + 1], afterDominant);
 
         live.clear();
-        for (std::uint32_t j = 0; j < after.size(); ++j) {
-            if (ahead[j] > 0) {
+        for (std::uint32_t j = 0; j < ahead.size(); ++j) {
+            if (!ahead[j].isZero()) {
                 live.push_back(j);
             }
         }
-        std::vector<std::uint64_t> behind(before.size(), 0);
-        Successors& successors = m_successors[static_cast<std::size_t>(p - 1)];
+        std::vector<BigCount>& behind = m_ahead[at];
+        behind.assign(decided.rows(), BigCount());
+        Successors& successors = m_successors[at];
         successors.offsets.assign(1, 0);
-        int shownWhole = -1;
-        for (std::size_t i = 0; i < before.size(); ++i) {
+        successors.targets.clear();
+        for (std::size_t i = 0; i < decided.rows(); ++i) {
             for (std::uint32_t j : live) {
-                std::uint8_t& state = decided.state[i * decided.columns + j];
-                if (state == 0) {
-                    state = m_check.accepted(d, previousFacts, before[i], currentFacts, after[j],
-                                             groupBeforePrevious)
-                                ? 1
-                                : 2;
-                }
-                if (state == 1) {
+                if (decided.passes(i, j)) {
                     successors.targets.push_back(j);
-                    if (!addCount(behind[i], ahead[j])) {
-                        return Error{"too many answers to count", 0};
-                    }
+                    behind[i] += ahead[j];
                 }
             }
             successors.offsets.push_back(static_cast<std::uint32_t>(successors.targets.size()));
-            const double percent =
-                100.0 * static_cast<double>(i + 1) / static_cast<double>(before.size());
-            observer.stepProgress(percent);
-            const int whole = static_cast<int>(std::floor(percent));
-            if (whole > shownWhole) {
-                shownWhole = whole;
-                observer.indicator(whole);
-                if (observer.cancelRequested()) {
-                    return Outcome::Cancelled;
-                }
-            }
         }
-        observer.stepFinished();
-        ahead = std::move(behind);
         const double percent = 100.0 * l / (n - 1);
+        observer.stepProgress(percent);
+        observer.indicator(static_cast<int>(percent));
+        if (observer.cancelRequested()) {
+            return Outcome::Cancelled;
+        }
         observer.phaseProgress(wholePercentText(kCheckingDataText, percent), percent);
     }
-    for (std::uint32_t i = 0; i < ahead.size(); ++i) {
-        if (ahead[i] > 0) {
+    const std::vector<BigCount>& first = m_ahead.front();
+    for (std::uint32_t i = 0; i < first.size(); ++i) {
+        if (!first[i].isZero()) {
             m_starts.push_back(i);
-            if (!addCount(m_answerCount, ahead[i])) {
-                return Error{"too many answers to count", 0};
-            }
+            m_answerCount += first[i];
         }
     }
     return Outcome::Done;
+}
+
+std::vector<std::uint32_t> AnswerSearch::answer(BigCount k) const {
+    const int n = chordCount();
+    if (k.isZero() || k > m_answerCount || n == 0) {
+        return {};
+    }
+    std::vector<std::uint32_t> chosen;
+    chosen.reserve(static_cast<std::size_t>(n));
+    // Chord by chord, skip the voicings whose answers all come before answer k.
+    auto pick = [&](int c, const std::uint32_t* begin, const std::uint32_t* end) {
+        const std::vector<BigCount>& ahead = m_ahead[static_cast<std::size_t>(c - 1)];
+        for (const std::uint32_t* v = begin; v != end; ++v) {
+            if (k <= ahead[*v]) {
+                chosen.push_back(*v);
+                return;
+            }
+            k -= ahead[*v];
+        }
+    };
+    pick(1, m_starts.data(), m_starts.data() + m_starts.size());
+    for (int c = 2; c <= n; ++c) {
+        const Successors& from = m_successors[static_cast<std::size_t>(c - 2)];
+        const std::uint32_t u = chosen.back();
+        pick(c, from.targets.data() + from.offsets[u], from.targets.data() + from.offsets[u + 1]);
+    }
+    return chosen;
 }
 
 Result<SequenceSolver::Outcome> AnswerSearch::writeAnswers(const std::string& path,
@@ -188,8 +129,7 @@ Result<SequenceSolver::Outcome> AnswerSearch::writeAnswers(const std::string& pa
     }
     TextFileWriter& out = *created;
     const int n = chordCount();
-    out.unsignedNumber(m_answerCount);
-    out.endLine();
+    out.rawLine(m_answerCount.toString());
     out.number(n);
     out.endLine();
 
@@ -219,8 +159,7 @@ Result<SequenceSolver::Outcome> AnswerSearch::writeAnswers(const std::string& pa
         }
         out.rawLine(line);
         ++written;
-        const double percent =
-            100.0 * static_cast<double>(written) / static_cast<double>(m_answerCount);
+        const double percent = 100.0 * static_cast<double>(written) / m_answerCount.toDouble();
         const int whole = static_cast<int>(std::floor(percent));
         if (whole > shownWhole) {
             shownWhole = whole;

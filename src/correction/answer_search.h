@@ -1,52 +1,48 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "chord_facts.h"
-#include "connection_check.h"
-#include "generator_exercise.h"
+#include "big_count.h"
+#include "connection_cache.h"
 #include "sequence_solver.h"
-#include "voicing_search.h"
 
 namespace velsora {
 
-// The voicing run's solver. Per chord sequence it builds the voicings of every position once,
-// decides the connections between neighbouring positions once, counts the answers exactly by
-// working back from the last chord, and then streams the answers to the file in the order of
-// voicing numbers (chord 1 slowest), holding no answer in memory.
-//
-// Voicings and connection decisions depend only on the position and the chords around it, so
-// they are kept across the sequences of a run (within a fixed memory budget).
+// The answers of one chord sequence. It takes the voicings of every position and the connection
+// decisions from a cache shared with the other sequences, counts the answers exactly by working
+// back from the last chord, finds answer k directly from the counts, and streams the answers to
+// the file in the order of voicing numbers (chord 1 slowest), holding no answer in memory.
 class AnswerSearch : public SequenceSolver {
 public:
-    explicit AnswerSearch(const GeneratorExercise& exercise);
+    // A cache growing past cacheBudget bytes is emptied before the next sequence; only a search
+    // that is the cache's sole user may give a budget.
+    explicit AnswerSearch(ConnectionCache& cache, std::size_t cacheBudget = SIZE_MAX)
+        : m_cache(&cache), m_cacheBudget(cacheBudget) {}
 
     Result<Outcome> prepare(std::span<const int> codes, GeneratorObserver& observer) override;
-    std::uint64_t answerCount() const override { return m_answerCount; }
+    std::uint64_t answerCount() const override {
+        return m_answerCount.toUint64().value_or(UINT64_MAX);
+    }
     Result<Outcome> writeAnswers(const std::string& path, GeneratorObserver& observer) override;
 
+    // A of the prepared sequence, at any size.
+    const BigCount& exactAnswerCount() const { return m_answerCount; }
+    // The voicing indices (0-based, one per chord) of answer k (1-based) in file order; empty
+    // when there is no answer k.
+    std::vector<std::uint32_t> answer(BigCount k) const;
+
     // Calls visit with the voicing indices (0-based, one per chord) of every answer in file
-    // order; stops when visit returns false.
+    // order and the first chord whose voicing changed; stops when visit returns false.
     template <typename Visit> void forEachAnswer(Visit&& visit) const;
 
-    int chordCount() const { return m_exercise.chordCount(); }
-    const Voicing& voicing(int c, int index) const {
-        return (*m_voicings[static_cast<std::size_t>(c - 1)])[static_cast<std::size_t>(index)];
+    int chordCount() const { return static_cast<int>(m_codes.size()); }
+    const Voicing& voicing(int c, std::uint32_t index) const {
+        return (*m_voicings[static_cast<std::size_t>(c - 1)])[index];
     }
 
 private:
-    using VoicingList = std::vector<Voicing>;
-    // Decisions for the pairs of two neighbouring positions: 0 not yet decided, 1 passes,
-    // 2 fails.
-    struct Decisions {
-        std::size_t columns = 0;
-        std::vector<std::uint8_t> state;
-    };
     // Successors of each voicing of a position: the voicings of the next position it connects to
     // that still lead to an answer, in voicing order.
     struct Successors {
@@ -54,33 +50,23 @@ private:
         std::vector<std::uint32_t> targets;
     };
 
-    const ChordFacts& facts(int code);
-    std::shared_ptr<const VoicingList> voicings(int c, int code);
-    Decisions& decisions(int d, int previousCode, int code, std::string_view groupBeforePrevious);
-    int groupId(std::string_view group);
-    void trimCaches();
-
-    GeneratorExercise m_exercise;
-    ConnectionCheck m_check;
-    std::unordered_map<int, ChordFacts> m_facts;
-    std::unordered_map<std::uint64_t, std::shared_ptr<const VoicingList>> m_voicingCache;
-    std::unordered_map<std::uint64_t, Decisions> m_decisionCache;
-    std::unordered_map<std::string, int> m_groupIds;
-    std::size_t m_cacheBytes = 0;
-
+    ConnectionCache* m_cache;
+    std::size_t m_cacheBudget;
     // The prepared sequence.
     std::vector<int> m_codes;
-    std::vector<std::shared_ptr<const VoicingList>> m_voicings;
+    std::vector<const VoicingList*> m_voicings;
     // Index p - 1 holds the successors from position p to p + 1.
     std::vector<Successors> m_successors;
+    // Index c - 1: the answers that continue from each voicing of chord c to the end.
+    std::vector<std::vector<BigCount>> m_ahead;
     // Voicings of chord 1 that lead to an answer.
     std::vector<std::uint32_t> m_starts;
-    std::uint64_t m_answerCount = 0;
+    BigCount m_answerCount;
 };
 
 template <typename Visit> void AnswerSearch::forEachAnswer(Visit&& visit) const {
     const int n = chordCount();
-    if (m_answerCount == 0 || n == 0) {
+    if (m_answerCount.isZero() || n == 0) {
         return;
     }
     // Depth-first over the successor lists: at[c - 1] is the place in the list chord c was

@@ -52,7 +52,7 @@ bool ChordSequenceSearch::allowed(int d, int a, int b) const {
     return matrix[static_cast<std::size_t>(a) * columns + static_cast<std::size_t>(b)] != 0;
 }
 
-std::uint64_t ChordSequenceSearch::completions(int d, int b) const {
+const BigCount& ChordSequenceSearch::completions(int d, int b) const {
     return m_completions[static_cast<std::size_t>(d - 1)][static_cast<std::size_t>(b)];
 }
 
@@ -82,7 +82,7 @@ Result<ChordSequenceSearch> ChordSequenceSearch::run(const GeneratorExercise& ex
 
     search.m_allowed.resize(static_cast<std::size_t>(n));
     search.m_completions.resize(static_cast<std::size_t>(n));
-    search.m_completions.back().assign(search.m_candidates.back().size(), 1);
+    search.m_completions.back().assign(search.m_candidates.back().size(), BigCount(1));
     ChordStep step;
     step.count = n;
     // Backward extension: the successions into position d = p + 1 are decided at step e = n - p,
@@ -90,18 +90,17 @@ Result<ChordSequenceSearch> ChordSequenceSearch::run(const GeneratorExercise& ex
     for (int e = 1; e <= n; ++e) {
         const int d = n - e + 1;
         const auto& columns = facts[static_cast<std::size_t>(d - 1)];
-        const std::vector<std::uint64_t>& ahead =
-            search.m_completions[static_cast<std::size_t>(d - 1)];
+        const std::vector<BigCount>& ahead = search.m_completions[static_cast<std::size_t>(d - 1)];
         const std::size_t rows = d >= 2 ? facts[static_cast<std::size_t>(d - 2)].size() : 1;
         auto& matrix = search.m_allowed[static_cast<std::size_t>(d - 1)];
         matrix.assign(rows * columns.size(), 0);
-        std::vector<std::uint64_t> behind(rows, 0);
-        std::uint64_t total = 0;
+        std::vector<BigCount> behind(rows);
+        BigCount total;
         step.number = d;
         for (std::size_t a = 0; a < rows; ++a) {
             step.previous.facts = d >= 2 ? facts[static_cast<std::size_t>(d - 2)][a] : ChordFacts{};
             for (std::size_t b = 0; b < columns.size(); ++b) {
-                if (ahead[b] == 0) {
+                if (ahead[b].isZero()) {
                     continue;
                 }
                 step.current.facts = columns[b];
@@ -110,14 +109,10 @@ Result<ChordSequenceSearch> ChordSequenceSearch::run(const GeneratorExercise& ex
                     continue;
                 }
                 matrix[a * columns.size() + b] = 1;
-                if (!addCount(behind[a], ahead[b])) {
-                    return Error{"too many chord sequences to count", 0};
-                }
+                behind[a] += ahead[b];
             }
             observer.stepProgress(100.0 * static_cast<double>(a + 1) / static_cast<double>(rows));
-            if (!addCount(total, behind[a])) {
-                return Error{"too many chord sequences to count", 0};
-            }
+            total += behind[a];
         }
         observer.stepFinished();
         if (d >= 2) {
@@ -137,7 +132,7 @@ bool ChordSequenceCursor::advance(int position) {
     const int previous = position >= 2 ? m_choice[index - 1] : 0;
     const int size = static_cast<int>(s.m_candidates[index].size());
     for (int b = m_choice[index] + 1; b < size; ++b) {
-        if (s.allowed(position, previous, b) && s.completions(position, b) > 0) {
+        if (s.allowed(position, previous, b)) {
             m_choice[index] = b;
             return true;
         }
@@ -148,7 +143,7 @@ bool ChordSequenceCursor::advance(int position) {
 bool ChordSequenceCursor::next(std::vector<int>& codes) {
     const ChordSequenceSearch& s = *m_search;
     const int n = s.chordCount();
-    if (m_done || s.m_sequenceCount == 0) {
+    if (m_done || s.m_sequenceCount.isZero()) {
         m_done = true;
         return false;
     }

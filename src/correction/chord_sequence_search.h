@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "big_count.h"
 #include "chord_facts.h"
 #include "chord_sequence_source.h"
 #include "core/result.h"
@@ -51,22 +52,23 @@ public:
     int chordCount() const { return static_cast<int>(m_candidates.size()); }
     const std::vector<std::vector<int>>& candidates() const { return m_candidates; }
     // S, the number of chord sequences.
-    std::uint64_t sequenceCount() const { return m_sequenceCount; }
+    const BigCount& sequenceCount() const { return m_sequenceCount; }
     ChordSequenceCursor cursor() const { return ChordSequenceCursor(*this); }
+
+    // Whether candidate b may stand at position d after candidate a at d - 1 (d >= 2), or first
+    // (d = 1, a = 0), and still complete a sequence.
+    bool allowed(int d, int a, int b) const;
+    // Sequences that complete positions d..n from candidate b at position d.
+    const BigCount& completions(int d, int b) const;
 
 private:
     friend class ChordSequenceCursor;
-    // Whether candidate b may stand at position d after candidate a at d - 1 (d >= 2), or first
-    // (d = 1, a = 0).
-    bool allowed(int d, int a, int b) const;
-    // Sequences that complete positions d..n from candidate b at position d.
-    std::uint64_t completions(int d, int b) const;
 
     std::vector<std::vector<int>> m_candidates;
     // Per position d (index d - 1): allowed successions, row-major by the candidate at d - 1.
     std::vector<std::vector<std::uint8_t>> m_allowed;
-    std::vector<std::vector<std::uint64_t>> m_completions;
-    std::uint64_t m_sequenceCount = 0;
+    std::vector<std::vector<BigCount>> m_completions;
+    BigCount m_sequenceCount;
 };
 
 // The sequences of a search as a source that can be read more than once.
@@ -75,7 +77,10 @@ public:
     explicit SearchSequences(const ChordSequenceSearch& search)
         : m_search(&search), m_cursor(search.cursor()) {}
 
-    std::uint64_t count() const override { return m_search->sequenceCount(); }
+    // Saturates at the 64-bit maximum; no run lists that many sequences one by one.
+    std::uint64_t count() const override {
+        return m_search->sequenceCount().toUint64().value_or(UINT64_MAX);
+    }
     Result<bool> next(std::vector<int>& codes) override { return m_cursor.next(codes); }
     Status rewind() override {
         m_cursor = m_search->cursor();

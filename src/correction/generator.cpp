@@ -9,6 +9,10 @@
 namespace velsora {
 namespace {
 
+// The voicings and connection decisions kept across the sequences of a run are dropped between
+// two sequences when they grow past this.
+constexpr std::size_t kCacheBudgetBytes = std::size_t{128} << 20;
+
 std::string safeFileStem(const std::string& exerciseId) {
     std::string stem = exerciseId;
     for (char& ch : stem) {
@@ -82,7 +86,7 @@ Result<ChordRun> ChordRun::run(const GeneratorExercise& exercise, GeneratorObser
     return run;
 }
 
-std::uint64_t ChordRun::sequenceCount() const {
+BigCount ChordRun::sequenceCount() const {
     return m_search->sequenceCount();
 }
 
@@ -98,7 +102,8 @@ Result<VoicingRunResult> runVoicingSearch(const GeneratorExercise& exercise,
                                           ChordSequenceSource& sequences,
                                           const VoicingRunOptions& options,
                                           GeneratorObserver& observer) {
-    AnswerSearch solver(exercise);
+    ConnectionCache cache(exercise);
+    AnswerSearch solver(cache, kCacheBudgetBytes);
     return runVoicingSearch(exercise, sequences, solver, options, observer);
 }
 
@@ -171,7 +176,8 @@ Result<VoicingRunResult> runVoicingSearchOnFile(const GeneratorExercise& exercis
                                                 const std::string& chordSequencePath,
                                                 const VoicingRunOptions& options,
                                                 GeneratorObserver& observer) {
-    AnswerSearch solver(exercise);
+    ConnectionCache cache(exercise);
+    AnswerSearch solver(cache, kCacheBudgetBytes);
     return runVoicingSearchOnFile(exercise, chordSequencePath, solver, options, observer);
 }
 

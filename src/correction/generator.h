@@ -28,7 +28,7 @@ public:
     static Result<ChordRun> run(const GeneratorExercise& exercise, GeneratorObserver& observer);
 
     // S, the number of chord sequences.
-    std::uint64_t sequenceCount() const;
+    BigCount sequenceCount() const;
     // The sequences in the order of the chord-sequence file.
     ChordSequenceSource& sequences();
     // Writes the chord-sequence file (".asc"); S = 0 gives "0", an empty line and nothing else.

@@ -15,7 +15,7 @@ Result<std::uint64_t> writeChordRun(const GeneratorExercise& exercise, Generator
         if (Status saved = run->save(path); !saved) {
             return saved.error();
         }
-        return run->sequenceCount();
+        return run->sequenceCount().toUint64().value_or(UINT64_MAX);
     }
     Result<LiteralChordRun> run = LiteralChordRun::run(exercise, observer);
     if (!run) {
