@@ -11,9 +11,7 @@
 #include "correction/generator.h"
 #include "correction/generator_input.h"
 #include "correction/result_answers.h"
-#include "document/exercise_loader.h"
 #include "editor/score_model.h"
-#include "editor/score_rebuild.h"
 #include "generator_test_support.h"
 #include "rules_test_support.h"
 
@@ -23,17 +21,6 @@ namespace {
 const TextCatalogue& messages() {
     static const TextCatalogue loaded = TextCatalogue::load(appFolder() + "Message1.mgt").value();
     return loaded;
-}
-
-void openSample(ScoreModel& model, const std::string& name) {
-    LoadContext context;
-    context.chordDefinitionCount = shippedCatalogue().definitionCount();
-    Result<LoadedExercise> loaded =
-        loadExercise(std::string(VELSORA_FIXTURE_FILES) + "/" + name + ".hm", context);
-    ASSERT_TRUE(loaded.ok()) << name << ": " << loaded.error().message;
-    model.setCatalogue(&shippedCatalogue());
-    model.document() = std::move(loaded->document);
-    openDocumentIntoScore(model);
 }
 
 // Writes answer k into the exercise's slots as the user's notes and chord symbols.
@@ -85,7 +72,7 @@ class GeneratedAnswersTest : public TempFolderTest {};
 
 TEST_F(GeneratedAnswersTest, EverySampleAnswerGetsTheCleanVerdict) {
     std::uint64_t checked = 0;
-    for (const char* sample : {"st01", "st02", "st03", "st04", "st05", "st06", "st07", "st08"}) {
+    for (const char* sample : kStartUpSamples) {
         ScoreModel exercise;
         openSample(exercise, sample);
         Result<GeneratorExercise> input = generatorExerciseFromScore(exercise, shippedCatalogue());

@@ -3,7 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "correction/generator_input.h"
 #include "correction/progression_rules.h"
+#include "document/exercise_loader.h"
+#include "editor/score_rebuild.h"
 #include "rules_test_support.h"
 
 namespace velsora::testing {
@@ -21,6 +24,25 @@ GeneratorExercise exerciseOf(const std::vector<std::string_view>& given,
         exercise.givenPitches.push_back(pitchOf(note));
     }
     return exercise;
+}
+
+void openSample(ScoreModel& model, const std::string& name) {
+    LoadContext context;
+    context.chordDefinitionCount = shippedCatalogue().definitionCount();
+    Result<LoadedExercise> loaded =
+        loadExercise(std::string(VELSORA_FIXTURE_FILES) + "/" + name + ".hm", context);
+    ASSERT_TRUE(loaded.ok()) << name << ": " << loaded.error().message;
+    model.setCatalogue(&shippedCatalogue());
+    model.document() = std::move(loaded->document);
+    openDocumentIntoScore(model);
+}
+
+GeneratorExercise sampleExercise(const std::string& name) {
+    ScoreModel model;
+    openSample(model, name);
+    Result<GeneratorExercise> input = generatorExerciseFromScore(model, shippedCatalogue());
+    EXPECT_TRUE(input.ok()) << name << ": " << input.error().message;
+    return input.ok() ? *input : GeneratorExercise{};
 }
 
 std::string fileText(const std::filesystem::path& path) {

@@ -11,6 +11,7 @@
 #include "correction/generator.h"
 #include "correction/generator_exercise.h"
 #include "correction/generator_observer.h"
+#include "editor/score_model.h"
 #include "support/generator_modes.h"
 #include "support/temp_folder.h"
 
@@ -29,6 +30,14 @@ struct ExerciseOptions {
 // An exercise whose given voice sounds these notes ("C3", "Bb2", ...), one per chord.
 GeneratorExercise exerciseOf(const std::vector<std::string_view>& given,
                              const ExerciseOptions& options = {});
+
+// The start-up samples, composed for the tests.
+inline constexpr const char* kStartUpSamples[] = {"st01", "st02", "st03", "st04",
+                                                  "st05", "st06", "st07", "st08"};
+// Opens a composed sample into the score as the application does.
+void openSample(ScoreModel& model, const std::string& name);
+// The generator's input read from a composed sample's score.
+GeneratorExercise sampleExercise(const std::string& name);
 
 // The whole file as bytes, and its lines split at CR LF.
 std::string fileText(const std::filesystem::path& path);

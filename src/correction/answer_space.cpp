@@ -1,0 +1,277 @@
+#include "answer_space.h"
+
+#include "answer_search.h"
+
+namespace velsora {
+namespace {
+
+int digitCount(int value) {
+    int digits = value < 0 ? 2 : 1;
+    for (int rest = value < 0 ? -value : value; rest >= 10; rest /= 10) {
+        ++digits;
+    }
+    return digits;
+}
+
+// The bytes of one chord's part of an answer line and the separator after it: the code and the
+// four pitches with their commas, then a comma (or the first byte of the line end).
+std::uint64_t partBytes(int code, const Voicing& voicing) {
+    int bytes = digitCount(code) + 1;
+    for (int pitch : voicing.inFileOrder) {
+        bytes += 1 + digitCount(pitch);
+    }
+    return static_cast<std::uint64_t>(bytes);
+}
+
+Error cancelled() {
+    return Error{"the count was cancelled", AnswerSpace::kCountCancelled};
+}
+
+} // namespace
+
+int AnswerSpace::code(int d, int b) const {
+    return m_chords.candidates()[static_cast<std::size_t>(d - 1)][static_cast<std::size_t>(b)];
+}
+
+bool AnswerSpace::isDominant(int d, int b) {
+    return m_cache.facts(code(d, b)).group == "V";
+}
+
+Result<std::unique_ptr<AnswerSpace>> AnswerSpace::count(const GeneratorExercise& exercise,
+                                                        GeneratorObserver& observer) {
+    if (exercise.context.catalogue == nullptr) {
+        return Error{"the chord catalogue is not loaded", 0};
+    }
+    Result<ChordSequenceSearch> chords = ChordSequenceSearch::run(exercise, observer);
+    if (!chords) {
+        return chords.error();
+    }
+    std::unique_ptr<AnswerSpace> space(new AnswerSpace(exercise, std::move(*chords)));
+    AnswerSpace& self = *space;
+    const int n = exercise.chordCount();
+    const auto& candidates = self.m_chords.candidates();
+    self.m_ahead.resize(static_cast<std::size_t>(n));
+    std::vector<std::uint32_t> live;
+    for (int d = n; d >= 1; --d) {
+        const std::size_t count = candidates[static_cast<std::size_t>(d - 1)].size();
+        std::vector<Ahead>& here = self.m_ahead[static_cast<std::size_t>(d - 1)];
+        here.resize(count);
+        for (std::size_t b = 0; b < count; ++b) {
+            if (self.m_chords.completions(d, static_cast<int>(b)).isZero()) {
+                continue;
+            }
+            const int code = self.code(d, static_cast<int>(b));
+            const VoicingList& voicings = self.m_cache.voicings(d, code);
+            Ahead& ahead = here[b];
+            // The dominant two chords back matters only to a VI going on to II; otherwise both
+            // flags count alike and the second is a copy of the first.
+            const bool flagMatters = d >= 2 && self.m_cache.facts(code).caption == "VI";
+            for (int flag = 0; flag <= (flagMatters ? 1 : 0); ++flag) {
+                std::vector<BigCount>& answers = ahead.answers[static_cast<std::size_t>(flag)];
+                std::vector<BigCount>& bytes = ahead.lineBytes[static_cast<std::size_t>(flag)];
+                answers.assign(voicings.size(), BigCount());
+                bytes.assign(voicings.size(), BigCount());
+                if (d == n) {
+                    for (std::size_t v = 0; v < voicings.size(); ++v) {
+                        answers[v] = 1;
+                        // The last part ends with CR LF: one byte more than a comma.
+                        bytes[v] = partBytes(code, voicings[v]) + 1;
+                    }
+                    continue;
+                }
+                const int nextFlag = self.isDominant(d, static_cast<int>(b)) ? 1 : 0;
+                const std::size_t nextCount = candidates[static_cast<std::size_t>(d)].size();
+                for (std::size_t next = 0; next < nextCount; ++next) {
+                    if (!self.m_chords.allowed(d + 1, static_cast<int>(b),
+                                               static_cast<int>(next))) {
+                        continue;
+                    }
+                    const Ahead& after = self.ahead(d + 1, static_cast<int>(next));
+                    const auto& nextAnswers = after.answers[static_cast<std::size_t>(
+                        after.answers[1].empty() ? 0 : nextFlag)];
+                    const auto& nextBytes = after.lineBytes[static_cast<std::size_t>(
+                        after.lineBytes[1].empty() ? 0 : nextFlag)];
+                    live.clear();
+                    for (std::uint32_t v = 0; v < nextAnswers.size(); ++v) {
+                        if (!nextAnswers[v].isZero()) {
+                            live.push_back(v);
+                        }
+                    }
+                    ConnectionDecisions& decided = self.m_cache.decisions(
+                        d + 1, code, self.code(d + 1, static_cast<int>(next)), flag == 1);
+                    for (std::size_t u = 0; u < voicings.size(); ++u) {
+                        for (std::uint32_t v : live) {
+                            if (decided.passes(u, v)) {
+                                answers[u] += nextAnswers[v];
+                                bytes[u] += nextBytes[v];
+                            }
+                        }
+                    }
+                }
+                for (std::size_t u = 0; u < voicings.size(); ++u) {
+                    bytes[u] += answers[u] * BigCount(partBytes(code, voicings[u]));
+                }
+            }
+        }
+        observer.stepProgress(100.0 * (n - d + 1) / n);
+        if (observer.cancelRequested()) {
+            return cancelled();
+        }
+    }
+    if (n >= 1) {
+        for (std::size_t b = 0; b < candidates[0].size(); ++b) {
+            if (!self.m_chords.allowed(1, 0, static_cast<int>(b))) {
+                continue;
+            }
+            const Ahead& first = self.ahead(1, static_cast<int>(b));
+            for (std::size_t v = 0; v < first.answers[0].size(); ++v) {
+                self.m_answerCount += first.answers[0][v];
+                self.m_answerLineBytes += first.lineBytes[0][v];
+            }
+        }
+    }
+    return space;
+}
+
+std::vector<int> AnswerSpace::sequence(const BigCount& s) const {
+    if (s.isZero() || s > sequenceCount()) {
+        return {};
+    }
+    BigCount rest = s;
+    std::vector<int> codes;
+    int previous = 0;
+    for (int d = 1; d <= m_chords.chordCount(); ++d) {
+        const int count =
+            static_cast<int>(m_chords.candidates()[static_cast<std::size_t>(d - 1)].size());
+        for (int b = 0; b < count; ++b) {
+            if (!m_chords.allowed(d, previous, b)) {
+                continue;
+            }
+            const BigCount& block = m_chords.completions(d, b);
+            if (rest <= block) {
+                codes.push_back(code(d, b));
+                previous = b;
+                break;
+            }
+            rest -= block;
+        }
+    }
+    return codes;
+}
+
+Result<GeneratedAnswer> AnswerSpace::answerWithin(std::vector<int> codes, BigCount s, BigCount k) {
+    AnswerSearch search(m_cache);
+    GeneratorObserver quiet;
+    Result<SequenceSolver::Outcome> prepared = search.prepare(codes, quiet);
+    if (!prepared) {
+        return prepared.error();
+    }
+    if (k.isZero() || k > search.exactAnswerCount()) {
+        return Error{"chord sequence " + s.toString() + " has " +
+                         search.exactAnswerCount().toString() + " answers, no answer " +
+                         k.toString(),
+                     0};
+    }
+    const std::vector<std::uint32_t> voicings = search.answer(k);
+    GeneratedAnswer answer;
+    answer.sequenceIndex = std::move(s);
+    answer.answerIndex = std::move(k);
+    for (int c = 1; c <= static_cast<int>(voicings.size()); ++c) {
+        answer.pitches.push_back(
+            search.voicing(c, voicings[static_cast<std::size_t>(c - 1)]).inFileOrder);
+    }
+    answer.codes = std::move(codes);
+    return answer;
+}
+
+BigCount AnswerSpace::answersOfSequence(const BigCount& s) {
+    const std::vector<int> codes = sequence(s);
+    if (codes.empty()) {
+        return BigCount();
+    }
+    AnswerSearch search(m_cache);
+    GeneratorObserver quiet;
+    if (!search.prepare(codes, quiet)) {
+        return BigCount();
+    }
+    return search.exactAnswerCount();
+}
+
+Result<GeneratedAnswer> AnswerSpace::answerOfSequence(const BigCount& s, const BigCount& k) {
+    std::vector<int> codes = sequence(s);
+    if (codes.empty()) {
+        return Error{"there are " + sequenceCount().toString() + " chord sequences, no sequence " +
+                         s.toString(),
+                     0};
+    }
+    return answerWithin(std::move(codes), s, k);
+}
+
+Result<GeneratedAnswer> AnswerSpace::answer(BigCount K) {
+    if (K.isZero() || K > m_answerCount) {
+        return Error{
+            "there are " + m_answerCount.toString() + " answers, no answer " + K.toString(), 0};
+    }
+    const int n = m_chords.chordCount();
+    BigCount s = 1;
+    std::vector<int> chosen;
+    // reach[u]: the voicing chains of the chosen chords so far that end in voicing u of the last.
+    std::vector<BigCount> reach;
+    for (int d = 1; d <= n; ++d) {
+        const int previous = d >= 2 ? chosen.back() : 0;
+        const int flag = d >= 2 && isDominant(d - 1, previous) ? 1 : 0;
+        const bool afterDominant = d >= 3 && isDominant(d - 2, chosen[chosen.size() - 2]);
+        const int count =
+            static_cast<int>(m_chords.candidates()[static_cast<std::size_t>(d - 1)].size());
+        bool found = false;
+        for (int b = 0; b < count && !found; ++b) {
+            if (!m_chords.allowed(d, previous, b)) {
+                continue;
+            }
+            const Ahead& here = ahead(d, b);
+            const auto& answers =
+                here.answers[static_cast<std::size_t>(here.answers[1].empty() ? 0 : flag)];
+            std::vector<BigCount> next(answers.size());
+            if (d == 1) {
+                next.assign(answers.size(), BigCount(1));
+            } else {
+                ConnectionDecisions& decided =
+                    m_cache.decisions(d, code(d - 1, previous), code(d, b), afterDominant);
+                for (std::size_t u = 0; u < reach.size(); ++u) {
+                    if (reach[u].isZero()) {
+                        continue;
+                    }
+                    for (std::size_t v = 0; v < answers.size(); ++v) {
+                        if (!answers[v].isZero() && decided.passes(u, v)) {
+                            next[v] += reach[u];
+                        }
+                    }
+                }
+            }
+            BigCount block;
+            for (std::size_t v = 0; v < answers.size(); ++v) {
+                if (!next[v].isZero() && !answers[v].isZero()) {
+                    block += next[v] * answers[v];
+                }
+            }
+            if (K <= block) {
+                chosen.push_back(b);
+                reach = std::move(next);
+                found = true;
+            } else {
+                K -= block;
+                s += m_chords.completions(d, b);
+            }
+        }
+        if (!found) {
+            return Error{"the answer counts do not add up at chord " + std::to_string(d), 0};
+        }
+    }
+    std::vector<int> codes;
+    for (int d = 1; d <= n; ++d) {
+        codes.push_back(code(d, chosen[static_cast<std::size_t>(d - 1)]));
+    }
+    return answerWithin(std::move(codes), std::move(s), std::move(K));
+}
+
+} // namespace velsora
