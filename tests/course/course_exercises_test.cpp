@@ -133,7 +133,8 @@ TEST_P(CourseExercise, HasAGeneratedAnswerWithTheCleanVerdict) {
     // offer answers that one chord-tone rule of the correction still refuses.
     constexpr int kSequencesTried = 200000;
     constexpr int kAnswersTried = 500;
-    AnswerSearch search(*input);
+    ConnectionCache cache(*input);
+    AnswerSearch search(cache);
     std::vector<int> codes;
     bool clean = false;
     std::uint64_t answersSeen = 0;
