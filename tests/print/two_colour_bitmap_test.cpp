@@ -51,17 +51,16 @@ TEST(TwoColourBitmapTest, ASmallPageByteForByte) {
     Result<std::vector<std::uint8_t>> file = exportTwoColourBitmap(pixels, false, progress);
     ASSERT_TRUE(file.ok());
     const std::vector<std::uint8_t> expected{
-        'B',         'M',         74, 0, 0,    0,    0,    0, 0, 0, 62, 0, 0, 0, // file header
-        40,          0,           0,  0, 10,   0,    0,    0, 3, 0, 0,  0, 1, 0, 1, 0, // info size,
-                                                                                       // columns,
-                                                                                       // rows
-        0,           0,           0,  0, 12,   0,    0,    0, 0, 0, 0,  0, 0, 0, 0, 0, 0,
-        0,           0,           0,                          // compression, image size
-        0,           0,           0,  0,                      // the last zero field
-        0,           0,           0,  0, 0xFF, 0xFF, 0xFF, 0, // palette: black, white
-        0b1010'1111, 0b0000'0000, 0,  0,                      // bottom row
-        0b1111'1111, 0b1100'0000, 0,  0,                      // middle row
-        0b0111'1111, 0b1100'0000, 0,  0,                      // top row
+        'B', 'M', 74, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0,              // file header
+        40, 0, 0, 0, 10, 0, 0, 0, 3, 0, 0, 0, 1, 0, 1, 0,            // info size,
+                                                                     // columns,
+                                                                     // rows
+        0, 0, 0, 0, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // compression, image size
+        0, 0, 0, 0,                                                  // the last zero field
+        0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0,                             // palette: black, white
+        0b1010'1111, 0b0000'0000, 0, 0,                              // bottom row
+        0b1111'1111, 0b1100'0000, 0, 0,                              // middle row
+        0b0111'1111, 0b1100'0000, 0, 0,                              // top row
     };
     EXPECT_EQ(*file, expected);
     EXPECT_EQ(progress.texts.front(), kConvertingText);

@@ -54,6 +54,9 @@ TEST(FileChooser, FiltersInQtNotation) {
     EXPECT_EQ(qtFileFilter("Harmony File(*.hm)|*.hm"), "Harmony File(*.hm)");
     EXPECT_EQ(qtFileFilter("Bitmap|*.bmp"), "Bitmap (*.bmp)");
     EXPECT_EQ(defaultSuffixOf("Harmony file (*.hm)|*.hm"), "hm");
+    const std::string bitmaps = "ビットマップ (*.bmp)|*.bmp|すべてのファイル|*.*";
+    EXPECT_EQ(qtFileFilter(bitmaps), "ビットマップ (*.bmp);;すべてのファイル (*.*)");
+    EXPECT_EQ(defaultSuffixOf(bitmaps), "bmp");
 }
 
 TEST(MessageLineEnds, CarriageReturnsBecomeNewLines) {

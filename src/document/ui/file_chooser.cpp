@@ -20,20 +20,33 @@ QString startPath(const FileDialogRequest& request) {
 } // namespace
 
 std::string qtFileFilter(const std::string& filter) {
-    const auto bar = filter.find('|');
-    if (bar == std::string::npos) {
-        return filter;
+    // Pairs of description and pattern, separated by bars; Qt separates its filters by ";;".
+    std::string qt;
+    std::size_t from = 0;
+    while (from <= filter.size()) {
+        const auto bar = filter.find('|', from);
+        if (bar == std::string::npos) {
+            return qt + filter.substr(from);
+        }
+        std::string description = filter.substr(from, bar - from);
+        const auto next = filter.find('|', bar + 1);
+        const std::string pattern =
+            filter.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
+        if (description.find(pattern) == std::string::npos) {
+            description += " (" + pattern + ")";
+        }
+        qt += description;
+        if (next == std::string::npos) {
+            break;
+        }
+        qt += ";;";
+        from = next + 1;
     }
-    std::string description = filter.substr(0, bar);
-    const std::string pattern = filter.substr(bar + 1);
-    if (description.find(pattern) == std::string::npos) {
-        description += " (" + pattern + ")";
-    }
-    return description;
+    return qt;
 }
 
 std::string defaultSuffixOf(const std::string& filter) {
-    const auto star = filter.rfind("*.");
+    const auto star = filter.find("*.");
     if (star == std::string::npos) {
         return {};
     }

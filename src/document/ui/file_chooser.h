@@ -39,10 +39,11 @@ private:
 };
 
 // "Harmony file (*.hm)|*.hm" in the notation of Qt's dialogs: "Harmony file (*.hm)"; a
-// description without the pattern gets it appended.
+// description without the pattern gets it appended. Further pairs become further filters.
 std::string qtFileFilter(const std::string& filter);
 
-// The extension a save dialog adds when the chosen name has none: ".hm" for "*.hm".
+// The extension a save dialog adds when the chosen name has none: ".hm" for "*.hm" (the first
+// filter's).
 std::string defaultSuffixOf(const std::string& filter);
 
 } // namespace velsora
