@@ -13,6 +13,7 @@
 
 #include "core/app_folder.h"
 #include "core/chord_catalogue.h"
+#include "correction/answer_space.h"
 #include "correction/generator.h"
 #include "correction/private_temp_folder.h"
 #include "support/generator_modes.h"
@@ -81,12 +82,21 @@ struct BenchExercise {
     int validChordCount;
 };
 
-// C major bass lines: I IV V I; I VI IV V I IV V I; I IV V I VI IV V I IV II V I.
+// C major bass lines: I IV V I; I VI IV V I IV V I; I IV V I VI IV V I IV II V I, and that
+// line followed by VI IV V I IV V I VI IV II V I.
 const BenchExercise kExercises[] = {
     {"4 chords, all chords", {48, 53, 55, 48}, 89},
     {"8 chords, all chords", {48, 45, 41, 43, 48, 41, 43, 48}, 89},
     {"12 chords, 26 chords", {48, 53, 55, 48, 45, 41, 43, 48, 53, 50, 43, 48}, 26},
     {"12 chords, all chords", {48, 53, 55, 48, 45, 41, 43, 48, 53, 50, 43, 48}, 89},
+    {"24 chords, 26 chords",
+     {48, 53, 55, 48, 45, 41, 43, 48, 53, 50, 43, 48,
+      45, 41, 43, 48, 53, 55, 48, 45, 41, 50, 43, 48},
+     26},
+    {"24 chords, all chords",
+     {48, 53, 55, 48, 45, 41, 43, 48, 53, 50, 43, 48,
+      45, 41, 43, 48, 53, 55, 48, 45, 41, 50, 43, 48},
+     89},
 };
 
 GeneratorExercise exerciseOf(const BenchExercise& bench) {
@@ -99,6 +109,23 @@ GeneratorExercise exerciseOf(const BenchExercise& bench) {
 }
 
 using testing::GeneratorMode;
+
+// T * numerator / denominator for a small fraction.
+BigCount bigFraction(const BigCount& total, std::uint64_t numerator, std::uint64_t denominator) {
+    // Scale down by the denominator through the decimal digits: exact enough to pick a block.
+    const double share = static_cast<double>(numerator) / static_cast<double>(denominator);
+    const std::string digits = total.toString();
+    if (digits.size() <= 15) {
+        return BigCount(static_cast<std::uint64_t>(total.toDouble() * share));
+    }
+    const std::string head = digits.substr(0, 15);
+    const std::uint64_t scaled = static_cast<std::uint64_t>(std::stod(head) * share);
+    BigCount value(scaled);
+    for (std::size_t i = 15; i < digits.size(); ++i) {
+        value *= BigCount(10);
+    }
+    return value;
+}
 
 GeneratorMode modeOf(const benchmark::State& state) {
     return state.range(1) == 0 ? GeneratorMode::Fast : GeneratorMode::Literal;
@@ -202,6 +229,81 @@ void BM_VoicingRun(benchmark::State& state) {
     state.counters["written_MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
     reportMemory(state, heapBefore);
 }
+
+std::unique_ptr<AnswerSpace> countOf(const GeneratorExercise& exercise) {
+    GeneratorObserver quiet;
+    return std::move(AnswerSpace::count(exercise, quiet).value());
+}
+
+// The count of S and T over all sequences, with the voicings and connection decisions it needs.
+void BM_CountAll(benchmark::State& state) {
+    const BenchExercise& bench = kExercises[state.range(0)];
+    const GeneratorExercise exercise = exerciseOf(bench);
+    const std::size_t heapBefore = g_heapInUse.load();
+    startMemory();
+    std::unique_ptr<AnswerSpace> space;
+    for (auto _ : state) {
+        space.reset();
+        space = countOf(exercise);
+    }
+    state.SetLabel(std::string(bench.name) + ": S " + space->sequenceCount().toString() + ", T " +
+                   space->answerCount().toString());
+    state.counters["S"] = space->sequenceCount().toDouble();
+    state.counters["T"] = space->answerCount().toDouble();
+    reportMemory(state, heapBefore);
+}
+
+// Answer K of all answers after the count, for K spread over the whole range.
+void BM_AnswerK(benchmark::State& state) {
+    const BenchExercise& bench = kExercises[state.range(0)];
+    std::unique_ptr<AnswerSpace> space = countOf(exerciseOf(bench));
+    const BigCount T = space->answerCount();
+    std::uint64_t step = 0;
+    for (auto _ : state) {
+        // K = 1 + T * (step mod 97) / 97, a different block of answers each time.
+        const BigCount K = BigCount(1) + bigFraction(T, ++step % 97, 97);
+        benchmark::DoNotOptimize(space->answer(K));
+    }
+    state.SetLabel(bench.name);
+}
+
+// Writing the answer files of every sequence (chord sequences given), in MB/s of answer files.
+void BM_WriteAnswers(benchmark::State& state) {
+    const BenchExercise& bench = kExercises[state.range(0)];
+    const GeneratorExercise exercise = exerciseOf(bench);
+    GeneratorObserver quiet;
+    PrivateTempFolder folder = PrivateTempFolder::create().value();
+    Result<ChordRun> chords = ChordRun::run(exercise, quiet);
+    VoicingRunOptions options;
+    options.answerFolder = folder.path();
+    std::uintmax_t bytes = 0;
+    for (auto _ : state) {
+        Result<VoicingRunResult> run =
+            runVoicingSearch(exercise, chords->sequences(), options, quiet);
+        state.PauseTiming();
+        bytes = 0;
+        for (const std::string& file : run->files) {
+            bytes += std::filesystem::file_size(file);
+            std::filesystem::remove(file);
+        }
+        state.ResumeTiming();
+    }
+    state.SetLabel(bench.name);
+    state.counters["written_MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(bytes) *
+                                                    static_cast<double>(state.iterations()) / 1e6,
+                                                benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_CountAll)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_AnswerK)->Arg(3)->Arg(5)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_WriteAnswers)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The fast mode first, so that the process's resident peak reported with it is its own; the
 // literal mode follows. Arguments: exercise, mode (0 fast, 1 literal) and, for the voicing run,

@@ -50,7 +50,7 @@ std::vector<int> candidateList(int givenPitch, int voice, bool upward, const Cho
 }
 
 bool completenessFilterRejects(const std::array<int, 5>& byVoice, const ChordFacts& chord,
-                               const ExerciseKey& key) {
+                               const ExerciseKey& key, bool sopranoChosen) {
     const std::array<int, 3> upper = {key.relativeClass(byVoice[Tenor]),
                                       key.relativeClass(byVoice[Alto]),
                                       key.relativeClass(byVoice[Soprano])};
@@ -87,15 +87,20 @@ bool completenessFilterRejects(const std::array<int, 5>& byVoice, const ChordFac
             }
         }
     }
-    return chord.group == "II" && chord.roleOf(upper[2]) == 5;
+    return sopranoChosen && chord.group == "II" && chord.roleOf(upper[2]) == 5;
 }
 
 bool voicingAccepted(const std::array<int, 5>& byVoice, const ChordFacts& chord, int c, int n,
                      const CorrectionContext& context) {
     const ExerciseKey key{context.keySignature, context.isMinor};
     const int bass = byVoice[Bass];
+    // Filters 1 and 3 choose the soprano note by taste (the checker accepts both); where the
+    // soprano is given they could only reject every voicing of its chord, so they choose only in
+    // a bass exercise.
+    const bool sopranoChosen = context.isBassExercise;
     // 1: a closing chord does not put its fifth on top.
-    if (c == n && !context.isPractice && chord.roleOf(key.relativeClass(byVoice[Soprano])) == 5) {
+    if (sopranoChosen && c == n && !context.isPractice &&
+        chord.roleOf(key.relativeClass(byVoice[Soprano])) == 5) {
         return false;
     }
     // 2: the voices keep their order.
@@ -104,7 +109,7 @@ bool voicingAccepted(const std::array<int, 5>& byVoice, const ChordFacts& chord,
         return false;
     }
     // 3: completeness and doubling.
-    if (completenessFilterRejects(byVoice, chord, key)) {
+    if (completenessFilterRejects(byVoice, chord, key, sopranoChosen)) {
         return false;
     }
     // 4: at most one leading tone.

@@ -32,9 +32,10 @@ std::vector<int> candidateList(int givenPitch, int voice, bool upward, const Cho
                                const ExerciseKey& key);
 
 // The completeness filter of the generator for a voicing given by voice: members missing from
-// the upper voices or doubled there, and a fifth on top of a II-family chord.
+// the upper voices or doubled there, and, where the generator chooses the soprano, a fifth on top
+// of a II-family chord.
 bool completenessFilterRejects(const std::array<int, 5>& byVoice, const ChordFacts& chord,
-                               const ExerciseKey& key);
+                               const ExerciseKey& key, bool sopranoChosen);
 
 // Filters 1 to 8 of the generator for a voicing of chord c (of n), given by voice: no fifth on
 // top of a closing chord, voices in order, completeness, at most one leading tone, no doubling

@@ -139,6 +139,10 @@ TEST(AnswerSpaceTotals, EqualTheSumsOfThePerSequenceCounts) {
         {"half cadence",
          {"C3", "F3", "G3", "C3", "G2", "C3", "F3", "G3", "C3"},
          {.halfCadenceList = "0005"}},
+        // A natural soprano line around C5, tonic to tonic.
+        {"soprano, 12 chords",
+         {"E5", "D5", "C5", "A4", "B4", "C5", "D5", "E5", "D5", "C5", "B4", "C5"},
+         {.bassExercise = false, .validChordCount = 12}},
     };
     for (const LargerExercise& c : cases) {
         SCOPED_TRACE(c.name);

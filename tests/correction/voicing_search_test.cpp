@@ -109,6 +109,32 @@ TEST(VoicingFilters, EachFilterRejectsItsVoicing) {
     }
 }
 
+// Filters 1 and 3 pick a soprano note by taste; a given soprano is not theirs to pick, and
+// rejecting it would leave its chord without any voicing.
+TEST(VoicingFilters, AGivenSopranoIsTakenAsItIs) {
+    struct GivenCase {
+        const char* name;
+        const char* caption;
+        std::array<int, 4> voices;
+        int chord;
+    };
+    const GivenCase cases[] = {
+        {"fifth on top of the closing chord", "I", {48, 60, 64, 67}, 3},
+        {"II with its fifth on top", "II", {50, 62, 65, 69}, 2},
+    };
+    for (const GivenCase& c : cases) {
+        for (bool bassExercise : {true, false}) {
+            CorrectionContext context = makeContext();
+            context.isBassExercise = bassExercise;
+            const std::array<int, 5> byVoice = {0, c.voices[0], c.voices[1], c.voices[2],
+                                                c.voices[3]};
+            EXPECT_EQ(voicingAccepted(byVoice, factsOf(c.caption), c.chord, 3, context),
+                      !bassExercise)
+                << c.name << (bassExercise ? ", bass exercise" : ", soprano exercise");
+        }
+    }
+}
+
 TEST(VoicingsOfChord, BassExerciseListsTenorAltoSopranoWithTheSopranoChangingFastest) {
     const GeneratorExercise exercise = exerciseOf({"C3", "G2", "C3"});
     const std::vector<Voicing> voicings = voicingsOfChord(exercise, 2, factsOf("V"));
