@@ -1,5 +1,7 @@
 #include "four_voices.h"
 
+#include "answer_records.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -8,8 +10,6 @@ namespace velsora {
 
 namespace {
 
-constexpr std::string_view kAnswerScore = "0";
-constexpr std::string_view kEmptyChordBox = "Click";
 constexpr std::string_view kLetters = "CDEFGAB";
 constexpr int kNaturalSemitones[] = {0, 2, 4, 5, 7, 9, 11};
 // Step 0 of the staff is the F below the bass staff: the 17th white key counted from C0.
@@ -17,10 +17,6 @@ constexpr int kStepZeroDiatonic = 17;
 // Raw step indices above this lie on the treble staff, whose steps are counted 9 lower.
 constexpr int kTrebleRawIndex = 16;
 constexpr int kTrebleStepShift = 9;
-
-bool onAnswerScore(const NoteRecord& record) {
-    return record.linkItem == kAnswerScore;
-}
 
 SpelledPitch spellFromPitch(int pitch) {
     static constexpr char kLetterOf[] = {'C', 'C', 'D', 'D', 'E', 'F',
@@ -35,14 +31,6 @@ double valueOfTag(const std::string& tag) {
         return 0;
     }
     return std::strtod(tag.c_str() + 1, nullptr);
-}
-
-int ownerOfSymbol(const NoteRecord& record) {
-    const std::string& tag = record.tag;
-    if (tag.empty() || tag.size() > 5 || tag.find_first_not_of("0123456789") != std::string::npos) {
-        return 0;
-    }
-    return std::atoi(tag.c_str());
 }
 
 bool isAccidental(const std::string& caption) {
@@ -72,7 +60,7 @@ std::vector<VoicedNote> voicedNotes(std::span<const NoteRecord> records) {
     for (const NoteRecord& record : records) {
         if (record.labelType == LabelType::Symbol && onAnswerScore(record) &&
             isAccidental(record.caption)) {
-            accidentals[ownerOfSymbol(record)] = record.caption;
+            accidentals[symbolOwner(record)] = record.caption;
         }
     }
     // Notes of each slot and staff, in record order.
@@ -123,7 +111,7 @@ std::vector<std::string> chordSymbols(std::span<const NoteRecord> records, int s
     for (const NoteRecord& record : records) {
         if (record.labelType == LabelType::ChordBox && onAnswerScore(record) &&
             record.absTime >= 1 && record.absTime <= slotCount &&
-            record.caption != kEmptyChordBox) {
+            record.caption != kEmptyChordBoxCaption) {
             symbols[static_cast<std::size_t>(record.absTime - 1)] = record.caption;
         }
     }

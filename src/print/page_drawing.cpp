@@ -1,5 +1,7 @@
 #include "page_drawing.h"
 
+#include "answer_records.h"
+
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -8,9 +10,6 @@ namespace velsora {
 
 namespace {
 
-// The answer score's records; the others belong to the generated answers on another surface.
-constexpr std::string_view kAnswerScore = "0";
-constexpr std::string_view kEmptyChordBox = "Click";
 // Staff lines of a system, top line first, relative to the system's top.
 constexpr double kTrebleBottomLine = 102;
 constexpr double kBassBottomLine = 190;
@@ -41,19 +40,6 @@ private:
     double m_scale;
     double m_lift;
 };
-
-// A symbol's Tag names its note by the note's index; anything else names none.
-int ownerOfSymbol(const NoteRecord& record) {
-    const std::string& tag = record.tag;
-    if (tag.empty() || tag.size() > 5 || tag.find_first_not_of("0123456789") != std::string::npos) {
-        return 0;
-    }
-    return std::atoi(tag.c_str());
-}
-
-bool onAnswerScore(const NoteRecord& record) {
-    return record.linkItem == kAnswerScore;
-}
 
 struct BeatPlace {
     int system = 0;
@@ -165,7 +151,7 @@ void drawNote(PagePainter& painter, const PageContent& content, const PageLayout
 
     for (const NoteRecord& symbol : content.records) {
         if (symbol.labelType != LabelType::Symbol || !onAnswerScore(symbol) ||
-            ownerOfSymbol(symbol) != note.index) {
+            symbolOwner(symbol) != note.index) {
             continue;
         }
         const double x =
@@ -243,7 +229,7 @@ void drawPage(PagePainter& painter, const PageContent& content, const PageLayout
         }
         if (record.labelType == LabelType::Note) {
             drawNote(painter, content, layout, target, record, *place);
-        } else if (record.caption != kEmptyChordBox) {
+        } else if (record.caption != kEmptyChordBoxCaption) {
             const double q = layout.systems[static_cast<std::size_t>(place->system)].pixelsPerBeat;
             const double x = layout.left + kSystemHead + place->beat * q + 15;
             pen.text(record.caption, x, kSystemPitch * place->system + record.top,

@@ -26,6 +26,13 @@ public:
     virtual void setFraction(double done) = 0;
 };
 
+// For conversions that nobody watches.
+class SilentProgress : public ConversionProgress {
+public:
+    void setText(std::string_view) override {}
+    void setFraction(double) override {}
+};
+
 inline constexpr const char* kMarginScanText = "上下マージン検査中";
 inline constexpr const char* kConvertingText = "BMP変換中";
 inline constexpr const char* kNoInkText = "黒い点がないため、余白を切り詰められません。";

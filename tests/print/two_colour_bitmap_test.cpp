@@ -31,7 +31,7 @@ private:
     std::vector<std::string> m_rows;
 };
 
-class SilentProgress : public ConversionProgress {
+class RecordingProgress : public ConversionProgress {
 public:
     void setText(std::string_view text) override { texts.emplace_back(text); }
     void setFraction(double done) override { last = done; }
@@ -47,7 +47,7 @@ std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at) {
 TEST(TwoColourBitmapTest, ASmallPageByteForByte) {
     // 10 pixels wide: rows of 4 bytes; the bottom row comes first.
     CharPixels pixels({"#.........", "..........", ".b.g....##"});
-    SilentProgress progress;
+    RecordingProgress progress;
     Result<std::vector<std::uint8_t>> file = exportTwoColourBitmap(pixels, false, progress);
     ASSERT_TRUE(file.ok());
     const std::vector<std::uint8_t> expected{
@@ -77,7 +77,7 @@ TEST(TwoColourBitmapTest, RowsArePaddedToWholeWords) {
 
 TEST(TwoColourBitmapTest, TrimmingKeepsTheRowsBetweenTheOuterBlackPixels) {
     CharPixels pixels({"..g..", ".....", "..#..", ".b...", "...#.", "....g", "....."});
-    SilentProgress progress;
+    RecordingProgress progress;
     Result<std::vector<std::uint8_t>> file = exportTwoColourBitmap(pixels, true, progress);
     ASSERT_TRUE(file.ok());
     EXPECT_EQ(progress.texts.front(), kMarginScanText);
@@ -91,7 +91,7 @@ TEST(TwoColourBitmapTest, TrimmingKeepsTheRowsBetweenTheOuterBlackPixels) {
 
 TEST(TwoColourBitmapTest, APageWithoutBlackCannotBeTrimmed) {
     CharPixels pixels({"..g..", "....."});
-    SilentProgress progress;
+    RecordingProgress progress;
     Result<std::vector<std::uint8_t>> file = exportTwoColourBitmap(pixels, true, progress);
     ASSERT_FALSE(file.ok());
     EXPECT_EQ(file.error().message, kNoInkText);

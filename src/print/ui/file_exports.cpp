@@ -4,17 +4,6 @@
 
 namespace velsora {
 
-namespace {
-
-// Exports that write at once have nothing to show while they run.
-class NoProgress : public ConversionProgress {
-public:
-    void setText(std::string_view) override {}
-    void setFraction(double) override {}
-};
-
-} // namespace
-
 std::string exportFileStem(const std::string& documentPath) {
     const auto slash = documentPath.find_last_of('/');
     const std::size_t from = slash == std::string::npos ? 0 : slash + 1;
@@ -52,7 +41,7 @@ FileExports::FileExports(MessagePresenter& messages, FileChooser& files, Message
 std::optional<std::string> FileExports::exportTo(ExportFormat format, const ExportSource& source,
                                                  const std::string& documentPath,
                                                  const std::string& saveFolder) {
-    NoProgress progress;
+    SilentProgress progress;
     Result<std::vector<std::uint8_t>> bytes = exportBytes(format, source, m_lookup, progress);
     if (!bytes) {
         m_messages.inform(bytes.error().message, MessageIcon::Exclamation);

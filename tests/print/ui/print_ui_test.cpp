@@ -17,12 +17,6 @@ namespace {
 
 using testing::PrintUiTest;
 
-class SilentProgress : public ConversionProgress {
-public:
-    void setText(std::string_view) override {}
-    void setFraction(double) override {}
-};
-
 std::vector<std::uint8_t> exported(ExportFormat format, const ExportSource& source) {
     SilentProgress progress;
     Result<std::vector<std::uint8_t>> bytes = exportBytes(
