@@ -16,7 +16,7 @@ QImage renderPageImage(const PageContent& content, const PageLayout& layout) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    QtPagePainter pagePainter(painter, 1);
+    QtPagePainter pagePainter(painter, PageTarget::preview());
     drawPage(pagePainter, content, layout, PageTarget::preview());
     return image;
 }

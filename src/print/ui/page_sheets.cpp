@@ -64,7 +64,7 @@ void drawOnSheets(QPagedPaintDevice& device, const PageContent& content, const P
     QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    QtPagePainter pagePainter(painter, target.scale);
+    QtPagePainter pagePainter(painter, target);
     for (int sheet = 0; sheet < fit.sheetCount; ++sheet) {
         if (sheet > 0) {
             device.newPage();

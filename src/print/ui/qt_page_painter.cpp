@@ -45,8 +45,8 @@ double labelOffset(std::string_view caption) {
 
 } // namespace
 
-QtPagePainter::QtPagePainter(QPainter& painter, double scale, const MusicFont& font)
-    : m_painter(painter), m_scale(scale), m_font(font) {}
+QtPagePainter::QtPagePainter(QPainter& painter, const PageTarget& target, const MusicFont& font)
+    : m_painter(painter), m_scale(target.scale), m_cellDrop(target.lift), m_font(font) {}
 
 void QtPagePainter::line(double x1, double y1, double x2, double y2) {
     // One page pixel thick, covering the pixel row or column of the line as the score does.
@@ -77,7 +77,7 @@ void QtPagePainter::glyph(std::string_view caption, double x, double y, double p
     }
     const double size = m_scale * pointSize / referencePoints;
     m_painter.save();
-    m_painter.translate(x, y);
+    m_painter.translate(x, y + m_cellDrop);
     m_painter.scale(size, size);
     paintGlyphLabel(m_painter, item, m_font);
     m_painter.restore();
@@ -92,7 +92,7 @@ void QtPagePainter::text(std::string_view utf8, double x, double y, const TextFo
     m_painter.setFont(qfont);
     m_painter.setPen(Qt::black);
     const QFontMetricsF metrics(qfont);
-    m_painter.drawText(QPointF(x, y + metrics.ascent()),
+    m_painter.drawText(QPointF(x, y + m_cellDrop + metrics.ascent()),
                        QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
     m_painter.restore();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/ui/music_font.h"
+#include "print/page_drawing.h"
 #include "print/page_painter.h"
 
 class QPainter;
@@ -12,8 +13,12 @@ namespace velsora {
 // so that the page shows the same symbols as the score.
 class QtPagePainter : public PagePainter {
 public:
-    // scale: target units per page pixel (1 on screen, the printer's scale on paper).
-    QtPagePainter(QPainter& painter, double scale, const MusicFont& font = MusicFont::shared());
+    // scale: target units per page pixel (1 on screen, the printer's scale on paper). The page
+    // raises texts by the target's lift because a printer puts its text cells that much lower
+    // than asked; a Qt printer does not, so the painter lowers them again (cellDrop) and texts
+    // stand on paper where they stand on screen.
+    QtPagePainter(QPainter& painter, const PageTarget& target,
+                  const MusicFont& font = MusicFont::shared());
 
     void line(double x1, double y1, double x2, double y2) override;
     void glyph(std::string_view caption, double x, double y, double pointSize) override;
@@ -22,6 +27,7 @@ public:
 private:
     QPainter& m_painter;
     double m_scale;
+    double m_cellDrop;
     const MusicFont& m_font;
 };
 
