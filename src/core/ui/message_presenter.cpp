@@ -25,6 +25,8 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
 
 QMessageBox::StandardButtons boxButtons(MessageButtons buttons) {
     switch (buttons) {
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageButtons::YesNo:
         return QMessageBox::Yes | QMessageBox::No;
     case MessageButtons::YesNoCancel:
@@ -73,7 +75,8 @@ MessageAnswer QtMessagePresenter::show(const MessageRequest& request) {
         break;
     }
     // Closing a question box with the window's close button counts as its last button.
-    if (request.buttons == MessageButtons::YesNoCancel) {
+    if (request.buttons == MessageButtons::YesNoCancel ||
+        request.buttons == MessageButtons::OkCancel) {
         return MessageAnswer::Cancel;
     }
     return request.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;

@@ -8,7 +8,7 @@ class QWidget;
 namespace velsora {
 
 enum class MessageIcon { None, Exclamation, Question, Information, Critical };
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 // One modal message box: text, icon, buttons and caption (empty: the application title).

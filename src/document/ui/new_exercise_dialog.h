@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include <QDialog>
+
+#include "document/exercise_document.h"
+#include "document/new_exercise_rules.h"
+
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace velsora {
+
+class MessagePresenter;
+
+// "新規作成": key and mode, time signature, number of bars and the chord-family limit of a new
+// exercise. The rules live in new_exercise_rules; this window shows the form and reports.
+class NewExerciseDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr const char* kCaption = "新規作成";
+
+    // current is the header of the open exercise, whose metre the dialog offers again.
+    NewExerciseDialog(const ExerciseHeader& current, int maxChordCount, MessagePresenter& messages,
+                      QWidget* owner = nullptr);
+
+    // The accepted choice; nothing until OK succeeded.
+    const std::optional<NewExerciseChoice>& choice() const { return m_choice; }
+
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void chooseMode(bool minor);
+    void fillChordFamilies();
+    NewExerciseForm readForm() const;
+    void guardNumber(QLineEdit& field);
+
+    MessagePresenter& m_messages;
+    int m_maxChordCount;
+    NewExerciseForm m_form;
+    std::optional<NewExerciseChoice> m_choice;
+    QLineEdit* m_bars = nullptr;
+    QLineEdit* m_beatsPerBar = nullptr;
+    QComboBox* m_beatUnit = nullptr;
+    QRadioButton* m_major = nullptr;
+    QRadioButton* m_minor = nullptr;
+    QComboBox* m_majorKey = nullptr;
+    QComboBox* m_minorKey = nullptr;
+    QComboBox* m_chordFamily = nullptr;
+    QLineEdit* m_chordCount = nullptr;
+};
+
+} // namespace velsora
