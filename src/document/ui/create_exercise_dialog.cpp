@@ -62,17 +62,8 @@ CreateExerciseDialog::CreateExerciseDialog(const ExerciseHeader& header, Message
         }
     });
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
-    ok->setObjectName("ok");
-    QPushButton* cancel = buttons->addButton("ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole);
-    cancel->setObjectName("cancel");
-    // As in the new-exercise dialog, the buttons never trigger a box's leave check.
-    for (QPushButton* button : {add, ok, cancel}) {
-        button->setFocusPolicy(Qt::NoFocus);
-    }
-    connect(buttons, &QDialogButtonBox::accepted, this, &CreateExerciseDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CreateExerciseDialog::reject);
+    QDialogButtonBox* buttons = okCancelButtons(*this, ButtonFocus::Never);
+    add->setFocusPolicy(Qt::NoFocus);
 
     auto* halfCadence = new QHBoxLayout;
     halfCadence->addWidget(m_halfCadence);

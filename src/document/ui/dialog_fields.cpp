@@ -1,7 +1,10 @@
 #include "dialog_fields.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 namespace velsora {
@@ -56,6 +59,22 @@ void setFieldBehaviour(QLineEdit& field, FieldBehaviour behaviour) {
 
 void selectAllOnEnter(QLineEdit& field) {
     setFieldBehaviour(field, {[](QLineEdit& f) { f.selectAll(); }, nullptr, nullptr});
+}
+
+QDialogButtonBox* okCancelButtons(QDialog& dialog, ButtonFocus focus) {
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
+    ok->setObjectName("ok");
+    ok->setDefault(true);
+    QPushButton* cancel = buttons->addButton("ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole);
+    cancel->setObjectName("cancel");
+    if (focus == ButtonFocus::Never) {
+        ok->setFocusPolicy(Qt::NoFocus);
+        cancel->setFocusPolicy(Qt::NoFocus);
+    }
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return buttons;
 }
 
 } // namespace velsora

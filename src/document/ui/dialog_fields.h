@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+class QDialog;
+class QDialogButtonBox;
 class QLineEdit;
 
 namespace velsora {
@@ -25,5 +27,11 @@ void setFieldBehaviour(QLineEdit& field, FieldBehaviour behaviour);
 
 // The usual entry behaviour: the whole text is selected.
 void selectAllOnEnter(QLineEdit& field);
+
+// The "OK" and "ｷｬﾝｾﾙ" buttons of a dialog, wired to its accept and reject. In dialogs whose boxes
+// check their text on leaving, the buttons take no focus, so pressing them never runs a box's
+// check first: OK checks every box itself and Cancel checks nothing.
+enum class ButtonFocus { Takes, Never };
+QDialogButtonBox* okCancelButtons(QDialog& dialog, ButtonFocus focus);
 
 } // namespace velsora

@@ -4,10 +4,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/ui/message_presenter.h"
+#include "dialog_fields.h"
 
 namespace velsora {
 
@@ -24,14 +24,7 @@ LoginWindow::LoginWindow(PasswordChecker checker, MessagePresenter& messages,
     auto* label = new QLabel("ﾊﾟｽﾜｰﾄﾞ(&P):", this);
     label->setBuddy(m_password);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
-    ok->setObjectName("ok");
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton("ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole);
-    cancel->setObjectName("cancel");
-    connect(buttons, &QDialogButtonBox::accepted, this, &LoginWindow::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &LoginWindow::reject);
+    QDialogButtonBox* buttons = okCancelButtons(*this, ButtonFocus::Takes);
 
     auto* row = new QHBoxLayout;
     row->addWidget(label);

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -64,18 +63,7 @@ NewExerciseDialog::NewExerciseDialog(const ExerciseHeader& current, int maxChord
     m_chordFamily->setObjectName("chordFamily");
     m_chordCount = numberBox("chordCount", this);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
-    ok->setObjectName("ok");
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton("ｷｬﾝｾﾙ", QDialogButtonBox::RejectRole);
-    cancel->setObjectName("cancel");
-    // The buttons take no focus, so pressing them never runs a box's leave check first: OK
-    // checks every box itself and Cancel checks nothing.
-    ok->setFocusPolicy(Qt::NoFocus);
-    cancel->setFocusPolicy(Qt::NoFocus);
-    connect(buttons, &QDialogButtonBox::accepted, this, &NewExerciseDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &NewExerciseDialog::reject);
+    QDialogButtonBox* buttons = okCancelButtons(*this, ButtonFocus::Never);
 
     auto* metre = new QHBoxLayout;
     metre->addWidget(m_beatsPerBar);
