@@ -1,6 +1,7 @@
 #include "answer_space.h"
 
 #include "answer_search.h"
+#include "chord_sequence_file.h"
 
 namespace velsora {
 namespace {
@@ -118,6 +119,7 @@ Result<std::unique_ptr<AnswerSpace>> AnswerSpace::count(const GeneratorExercise&
             return cancelled();
         }
     }
+    self.countSequenceLineBytes();
     if (n >= 1) {
         for (std::size_t b = 0; b < candidates[0].size(); ++b) {
             if (!self.m_chords.allowed(1, 0, static_cast<int>(b))) {
@@ -134,29 +136,7 @@ Result<std::unique_ptr<AnswerSpace>> AnswerSpace::count(const GeneratorExercise&
 }
 
 std::vector<int> AnswerSpace::sequence(const BigCount& s) const {
-    if (s.isZero() || s > sequenceCount()) {
-        return {};
-    }
-    BigCount rest = s;
-    std::vector<int> codes;
-    int previous = 0;
-    for (int d = 1; d <= m_chords.chordCount(); ++d) {
-        const int count =
-            static_cast<int>(m_chords.candidates()[static_cast<std::size_t>(d - 1)].size());
-        for (int b = 0; b < count; ++b) {
-            if (!m_chords.allowed(d, previous, b)) {
-                continue;
-            }
-            const BigCount& block = m_chords.completions(d, b);
-            if (rest <= block) {
-                codes.push_back(code(d, b));
-                previous = b;
-                break;
-            }
-            rest -= block;
-        }
-    }
-    return codes;
+    return m_chords.codesOf(m_chords.choicesOf(s));
 }
 
 Result<GeneratedAnswer> AnswerSpace::answerWithin(std::vector<int> codes, BigCount s, BigCount k) {
@@ -207,6 +187,49 @@ Result<GeneratedAnswer> AnswerSpace::answerOfSequence(const BigCount& s, const B
     return answerWithin(std::move(codes), s, k);
 }
 
+const std::vector<BigCount>& AnswerSpace::aheadAfter(int d, int b, const std::vector<int>& chosen) {
+    const Ahead& here = ahead(d, b);
+    const bool flag = d >= 2 && !here.answers[1].empty() &&
+                      isDominant(d - 1, chosen[static_cast<std::size_t>(d - 2)]);
+    return here.answers[flag ? 1 : 0];
+}
+
+std::vector<BigCount> AnswerSpace::reachInto(int d, int b, const std::vector<int>& chosen,
+                                             const std::vector<BigCount>& reach) {
+    const std::vector<BigCount>& answers = aheadAfter(d, b, chosen);
+    if (d == 1) {
+        return std::vector<BigCount>(answers.size(), BigCount(1));
+    }
+    const int previous = chosen[static_cast<std::size_t>(d - 2)];
+    const bool afterDominant = d >= 3 && isDominant(d - 2, chosen[static_cast<std::size_t>(d - 3)]);
+    ConnectionDecisions& decided =
+        m_cache.decisions(d, code(d - 1, previous), code(d, b), afterDominant);
+    std::vector<BigCount> next(answers.size());
+    for (std::size_t u = 0; u < reach.size(); ++u) {
+        if (reach[u].isZero()) {
+            continue;
+        }
+        for (std::size_t v = 0; v < answers.size(); ++v) {
+            if (!answers[v].isZero() && decided.passes(u, v)) {
+                next[v] += reach[u];
+            }
+        }
+    }
+    return next;
+}
+
+BigCount AnswerSpace::blockOf(int d, int b, const std::vector<int>& chosen,
+                              const std::vector<BigCount>& reachHere) {
+    const std::vector<BigCount>& answers = aheadAfter(d, b, chosen);
+    BigCount block;
+    for (std::size_t v = 0; v < answers.size(); ++v) {
+        if (!reachHere[v].isZero()) {
+            block += reachHere[v] * answers[v];
+        }
+    }
+    return block;
+}
+
 Result<GeneratedAnswer> AnswerSpace::answer(BigCount K) {
     if (K.isZero() || K > m_answerCount) {
         return Error{
@@ -215,12 +238,9 @@ Result<GeneratedAnswer> AnswerSpace::answer(BigCount K) {
     const int n = m_chords.chordCount();
     BigCount s = 1;
     std::vector<int> chosen;
-    // reach[u]: the voicing chains of the chosen chords so far that end in voicing u of the last.
     std::vector<BigCount> reach;
     for (int d = 1; d <= n; ++d) {
         const int previous = d >= 2 ? chosen.back() : 0;
-        const int flag = d >= 2 && isDominant(d - 1, previous) ? 1 : 0;
-        const bool afterDominant = d >= 3 && isDominant(d - 2, chosen[chosen.size() - 2]);
         const int count =
             static_cast<int>(m_chords.candidates()[static_cast<std::size_t>(d - 1)].size());
         bool found = false;
@@ -228,32 +248,8 @@ Result<GeneratedAnswer> AnswerSpace::answer(BigCount K) {
             if (!m_chords.allowed(d, previous, b)) {
                 continue;
             }
-            const Ahead& here = ahead(d, b);
-            const auto& answers =
-                here.answers[static_cast<std::size_t>(here.answers[1].empty() ? 0 : flag)];
-            std::vector<BigCount> next(answers.size());
-            if (d == 1) {
-                next.assign(answers.size(), BigCount(1));
-            } else {
-                ConnectionDecisions& decided =
-                    m_cache.decisions(d, code(d - 1, previous), code(d, b), afterDominant);
-                for (std::size_t u = 0; u < reach.size(); ++u) {
-                    if (reach[u].isZero()) {
-                        continue;
-                    }
-                    for (std::size_t v = 0; v < answers.size(); ++v) {
-                        if (!answers[v].isZero() && decided.passes(u, v)) {
-                            next[v] += reach[u];
-                        }
-                    }
-                }
-            }
-            BigCount block;
-            for (std::size_t v = 0; v < answers.size(); ++v) {
-                if (!next[v].isZero() && !answers[v].isZero()) {
-                    block += next[v] * answers[v];
-                }
-            }
+            std::vector<BigCount> next = reachInto(d, b, chosen, reach);
+            const BigCount block = blockOf(d, b, chosen, next);
             if (K <= block) {
                 chosen.push_back(b);
                 reach = std::move(next);
@@ -267,11 +263,66 @@ Result<GeneratedAnswer> AnswerSpace::answer(BigCount K) {
             return Error{"the answer counts do not add up at chord " + std::to_string(d), 0};
         }
     }
-    std::vector<int> codes;
-    for (int d = 1; d <= n; ++d) {
-        codes.push_back(code(d, chosen[static_cast<std::size_t>(d - 1)]));
+    return answerWithin(m_chords.codesOf(chosen), std::move(s), std::move(K));
+}
+
+BigCount AnswerSpace::answersBefore(const BigCount& s) {
+    const std::vector<int> path = m_chords.choicesOf(s);
+    if (path.empty()) {
+        return s.isZero() ? BigCount() : m_answerCount;
     }
-    return answerWithin(std::move(codes), std::move(s), std::move(K));
+    BigCount before;
+    std::vector<int> chosen;
+    std::vector<BigCount> reach;
+    for (int d = 1; d <= m_chords.chordCount(); ++d) {
+        const int previous = d >= 2 ? chosen.back() : 0;
+        const int target = path[static_cast<std::size_t>(d - 1)];
+        for (int b = 0; b < target; ++b) {
+            if (m_chords.allowed(d, previous, b)) {
+                before += blockOf(d, b, chosen, reachInto(d, b, chosen, reach));
+            }
+        }
+        reach = reachInto(d, target, chosen, reach);
+        chosen.push_back(target);
+    }
+    return before;
+}
+
+void AnswerSpace::countSequenceLineBytes() {
+    const int n = m_chords.chordCount();
+    CaptionTable captions(*exercise().context.catalogue);
+    // completionBytes[b]: the bytes of positions d..n of both lines over every completion.
+    std::vector<BigCount> after;
+    for (int d = n; d >= 1; --d) {
+        const auto& candidates = m_chords.candidates()[static_cast<std::size_t>(d - 1)];
+        std::vector<BigCount> here(candidates.size());
+        for (std::size_t b = 0; b < candidates.size(); ++b) {
+            const BigCount& completions = m_chords.completions(d, static_cast<int>(b));
+            if (completions.isZero()) {
+                continue;
+            }
+            Result<std::string> caption = captions.caption(candidates[b]);
+            // The code and its separator, the quoted caption and its separator; the last chord's
+            // separators are the two line ends, one byte longer each.
+            const std::uint64_t part =
+                static_cast<std::uint64_t>(digitCount(candidates[b]) + 1 +
+                                           (caption ? caption->size() : 0) + 3 + (d == n ? 2 : 0));
+            here[b] = completions * BigCount(part);
+            if (d < n) {
+                for (std::size_t next = 0; next < after.size(); ++next) {
+                    if (m_chords.allowed(d + 1, static_cast<int>(b), static_cast<int>(next))) {
+                        here[b] += after[next];
+                    }
+                }
+            }
+        }
+        after = std::move(here);
+    }
+    for (std::size_t b = 0; b < after.size(); ++b) {
+        if (m_chords.allowed(1, 0, static_cast<int>(b))) {
+            m_sequenceLineBytes += after[b];
+        }
+    }
 }
 
 } // namespace velsora

@@ -51,6 +51,10 @@ public:
     const BigCount& answerCount() const { return m_answerCount; }
     // The bytes of every answer line of all answer files (their line ends included).
     const BigCount& answerLineBytes() const { return m_answerLineBytes; }
+    // The bytes of the code lines and caption lines of every sequence in the ".asc" file.
+    const BigCount& sequenceLineBytes() const { return m_sequenceLineBytes; }
+    // The voicings and connection decisions, for solving single sequences alongside the count.
+    ConnectionCache& cache() { return m_cache; }
 
     // The chord codes of sequence s; empty when there is no sequence s.
     std::vector<int> sequence(const BigCount& s) const;
@@ -60,6 +64,9 @@ public:
     Result<GeneratedAnswer> answerOfSequence(const BigCount& s, const BigCount& k);
     // Answer K of all answers.
     Result<GeneratedAnswer> answer(BigCount K);
+    // The answers of sequences 1 .. s - 1 (T when s is past the last), so that answer k of
+    // sequence s is answer answersBefore(s) + k of all.
+    BigCount answersBefore(const BigCount& s);
 
 private:
     explicit AnswerSpace(const GeneratorExercise& exercise, ChordSequenceSearch chords)
@@ -76,6 +83,16 @@ private:
     }
     bool isDominant(int d, int b);
     int code(int d, int b) const;
+    void countSequenceLineBytes();
+    // The answers continuing from each voicing of candidate b at d after the chosen chords.
+    const std::vector<BigCount>& aheadAfter(int d, int b, const std::vector<int>& chosen);
+    // The voicing chains of the chosen chords into every voicing of candidate b at position d
+    // that continues to an answer; reach holds those into the chosen chord at d - 1.
+    std::vector<BigCount> reachInto(int d, int b, const std::vector<int>& chosen,
+                                    const std::vector<BigCount>& reach);
+    // The answers of all sequences that continue the chosen chords with candidate b at d.
+    BigCount blockOf(int d, int b, const std::vector<int>& chosen,
+                     const std::vector<BigCount>& reachHere);
     Result<GeneratedAnswer> answerWithin(std::vector<int> codes, BigCount s, BigCount k);
 
     ConnectionCache m_cache;
@@ -83,6 +100,7 @@ private:
     std::vector<std::vector<Ahead>> m_ahead;
     BigCount m_answerCount;
     BigCount m_answerLineBytes;
+    BigCount m_sequenceLineBytes;
 };
 
 } // namespace velsora

@@ -140,12 +140,58 @@ bool ChordSequenceCursor::advance(int position) {
     return false;
 }
 
+std::vector<int> ChordSequenceSearch::choicesOf(const BigCount& s) const {
+    if (s.isZero() || s > m_sequenceCount) {
+        return {};
+    }
+    BigCount rest = s;
+    std::vector<int> choices;
+    int previous = 0;
+    for (int d = 1; d <= chordCount(); ++d) {
+        const int count = static_cast<int>(m_candidates[static_cast<std::size_t>(d - 1)].size());
+        for (int b = 0; b < count; ++b) {
+            if (!allowed(d, previous, b)) {
+                continue;
+            }
+            const BigCount& block = completions(d, b);
+            if (rest <= block) {
+                choices.push_back(b);
+                previous = b;
+                break;
+            }
+            rest -= block;
+        }
+    }
+    return choices;
+}
+
+std::vector<int> ChordSequenceSearch::codesOf(const std::vector<int>& choices) const {
+    std::vector<int> codes;
+    for (std::size_t index = 0; index < choices.size(); ++index) {
+        codes.push_back(m_candidates[index][static_cast<std::size_t>(choices[index])]);
+    }
+    return codes;
+}
+
+ChordSequenceCursor ChordSequenceSearch::cursorAt(const BigCount& s) const {
+    ChordSequenceCursor cursor(*this);
+    cursor.m_choice = choicesOf(s);
+    cursor.m_pending = !cursor.m_choice.empty();
+    cursor.m_done = cursor.m_choice.empty();
+    return cursor;
+}
+
 bool ChordSequenceCursor::next(std::vector<int>& codes) {
     const ChordSequenceSearch& s = *m_search;
     const int n = s.chordCount();
     if (m_done || s.m_sequenceCount.isZero()) {
         m_done = true;
         return false;
+    }
+    if (m_pending) {
+        m_pending = false;
+        codes = s.codesOf(m_choice);
+        return true;
     }
     int position = n;
     if (m_choice.empty()) {
@@ -165,11 +211,7 @@ bool ChordSequenceCursor::next(std::vector<int>& codes) {
         m_choice[static_cast<std::size_t>(d - 1)] = -1;
         advance(d);
     }
-    codes.resize(static_cast<std::size_t>(n));
-    for (int d = 1; d <= n; ++d) {
-        const auto index = static_cast<std::size_t>(d - 1);
-        codes[index] = s.m_candidates[index][static_cast<std::size_t>(m_choice[index])];
-    }
+    codes = s.codesOf(m_choice);
     return true;
 }
 

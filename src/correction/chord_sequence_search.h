@@ -37,6 +37,8 @@ private:
     const ChordSequenceSearch* m_search;
     // Candidate index chosen at every position; empty before the first sequence.
     std::vector<int> m_choice;
+    // The chosen sequence is the next one to hand out (a cursor placed at a sequence).
+    bool m_pending = false;
     bool m_done = false;
 };
 
@@ -54,6 +56,13 @@ public:
     // S, the number of chord sequences.
     const BigCount& sequenceCount() const { return m_sequenceCount; }
     ChordSequenceCursor cursor() const { return ChordSequenceCursor(*this); }
+    // A cursor whose next sequence is sequence s (1-based); past the last it has none.
+    ChordSequenceCursor cursorAt(const BigCount& s) const;
+    // The candidate index at every position of sequence s, found from the counts; empty when
+    // there is no sequence s.
+    std::vector<int> choicesOf(const BigCount& s) const;
+    // The chord codes of the candidate indices.
+    std::vector<int> codesOf(const std::vector<int>& choices) const;
 
     // Whether candidate b may stand at position d after candidate a at d - 1 (d >= 2), or first
     // (d = 1, a = 0), and still complete a sequence.

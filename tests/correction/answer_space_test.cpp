@@ -2,6 +2,8 @@
 // per-sequence counts of the voicing run.
 #include "correction/answer_space.h"
 
+#include "correction/answer_export.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -94,6 +96,7 @@ TEST_F(AnswerSpaceFilesTest, AnswersFromTheCountAreTheAnswersOfTheFiles) {
         for (std::uint64_t s = 1; s <= S; ++s) {
             const std::uint64_t A = run.answersPerSequence[s - 1];
             EXPECT_EQ(space->answersOfSequence(s), A) << "sequence " << s;
+            EXPECT_EQ(space->answersBefore(s), K) << "sequence " << s;
             if (A == 0) {
                 continue;
             }
@@ -114,6 +117,11 @@ TEST_F(AnswerSpaceFilesTest, AnswersFromTheCountAreTheAnswersOfTheFiles) {
             }
         }
         EXPECT_EQ(space->answerLineBytes(), lineBytes);
+        EXPECT_EQ(space->answersBefore(S + 1), T);
+        // The ".asc" file holds its count line and the empty line besides the sequences' lines.
+        const std::uintmax_t ascBytes =
+            fs::file_size(out / chordSequenceFileName(named.exercise.exerciseId));
+        EXPECT_EQ(space->sequenceLineBytes(), ascBytes - (std::to_string(S).size() + 2) - 2);
         EXPECT_FALSE(space->answer(T + 1).ok());
         EXPECT_FALSE(space->answer(0).ok());
     }
@@ -206,6 +214,87 @@ TEST(BigCountArithmetic, CarriesAndBorrowsAcrossEveryWord) {
     for (const char* bad : {"", "-1", "1e5", " 1", "0x10"}) {
         EXPECT_FALSE(BigCount::parse(bad).has_value()) << bad;
     }
+}
+
+} // namespace
+} // namespace velsora::testing
+
+namespace velsora::testing {
+namespace {
+
+std::uintmax_t folderBytes(const fs::path& folder) {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        bytes += entry.file_size();
+    }
+    return bytes;
+}
+
+class AnswerExportTest : public TempFolderTest {};
+
+TEST_F(AnswerExportTest, AllOrARangeOfSequencesWriteTheVoicingRunsFiles) {
+    const GeneratorExercise exercise = exerciseOf({"C3", "F3", "G3", "C3"});
+    const fs::path run = folder.path() / "run";
+    const fs::path all = folder.path() / "all";
+    const fs::path part = folder.path() / "part";
+    for (const fs::path& f : {run, all, part}) {
+        fs::create_directories(f);
+    }
+    const VoicingRunResult written = generateInto(exercise, GeneratorMode::Fast, run);
+    std::unique_ptr<AnswerSpace> space = countOf(exercise);
+    ASSERT_TRUE(space);
+    GeneratorObserver quiet;
+
+    Result<VoicingRunResult> exported = exportAnswers(*space, allSequences(*space), all, quiet);
+    ASSERT_TRUE(exported.ok()) << exported.error().message;
+    ASSERT_EQ(exported->files.size(), written.files.size());
+    const std::string asc = chordSequenceFileName("t01");
+    EXPECT_EQ(fileText(all / asc), fileText(run / asc));
+    for (std::size_t f = 0; f < written.files.size(); ++f) {
+        EXPECT_EQ(fileText(exported->files[f]), fileText(written.files[f])) << f;
+    }
+    // The size known beforehand is exact but for the answer files' first lines, taken at their
+    // longest.
+    const ExportSize size = exportSize(*space, allSequences(*space));
+    EXPECT_EQ(size.sequences, space->sequenceCount());
+    EXPECT_EQ(size.answers, space->answerCount());
+    const std::uintmax_t bytes = folderBytes(all);
+    EXPECT_GE(size.bytes, bytes);
+    EXPECT_LE(size.bytes, bytes + 4 * written.files.size());
+
+    // Sequences 5 to 9: their lines of the ".asc" file, and the answer files of those with
+    // answers in order.
+    Result<VoicingRunResult> ranged =
+        exportAnswers(*space, {BigCount(5), BigCount(9)}, part, quiet);
+    ASSERT_TRUE(ranged.ok());
+    const std::vector<std::string> allLines = fileLines(run / asc);
+    const std::vector<std::string> partLines = fileLines(part / asc);
+    const std::uint64_t S = written.answersPerSequence.size();
+    ASSERT_EQ(partLines.size(), 12u);
+    EXPECT_EQ(partLines[0], "5");
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(partLines[1 + i], allLines[5 + i]);
+        EXPECT_EQ(partLines[7 + i], allLines[S + 2 + 4 + i]);
+    }
+    std::vector<std::string> expected;
+    std::size_t file = 0;
+    for (std::uint64_t s = 1; s <= 9; ++s) {
+        if (written.answersPerSequence[s - 1] > 0) {
+            if (s >= 5) {
+                expected.push_back(fileText(written.files[file]));
+            }
+            ++file;
+        }
+    }
+    ASSERT_EQ(ranged->files.size(), expected.size());
+    for (std::size_t f = 0; f < expected.size(); ++f) {
+        EXPECT_EQ(fileText(ranged->files[f]), expected[f]);
+    }
+    const ExportSize partSize = exportSize(*space, {BigCount(5), BigCount(9)});
+    EXPECT_EQ(partSize.sequences, 5u);
+    EXPECT_EQ(partSize.answers,
+              std::accumulate(written.answersPerSequence.begin() + 4,
+                              written.answersPerSequence.begin() + 9, std::uint64_t{0}));
 }
 
 } // namespace
