@@ -1,20 +1,60 @@
 #pragma once
 
-#include <CLI/CLI.hpp>
+#include <stdexcept>
+#include <string>
+
+// The subcommands of velsora-cli as plain functions over plain options. Only main.cpp sees the
+// command-line parser and only json_documents.cpp the JSON library: both are heavy to compile.
 
 namespace velsora::cli {
-
-// Each subcommand of velsora-cli registers itself on the application.
-void addInfoCommand(CLI::App& app);
-void addChordsCommand(CLI::App& app);
-void addMessagesCommand(CLI::App& app);
-void addComposeCommand(CLI::App& app);
-void addResaveCommand(CLI::App& app);
-void addCheckCommands(CLI::App& app);
-void addGenerateCommand(CLI::App& app);
 
 // Exit codes shared by every subcommand.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 2;
+
+// Thrown by a subcommand that cannot use its input; main prints the message on stderr and ends
+// with kExitBadInput.
+class BadInput : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reports unusable input: never returns.
+[[noreturn]] inline void failBadInput(const std::string& message) {
+    throw BadInput(message);
+}
+
+void runInfo(const std::string& path);
+
+struct CatalogueOptions {
+    // Empty: the catalogue of the application folder.
+    std::string file;
+    bool hints = false;
+    bool json = false;
+};
+void runChords(const CatalogueOptions& options);
+void runMessages(const CatalogueOptions& options);
+
+struct ComposeOptions {
+    std::string source;
+    std::string output;
+    // Empty: the chord catalogue of the application folder.
+    std::string chords;
+};
+void runCompose(const ComposeOptions& options);
+
+void runResave(const std::string& input, const std::string& output);
+
+void runCheck(const std::string& path, bool json);
+void runCheckTable(const std::string& path);
+
+struct GenerateOptions {
+    std::string path;
+    bool chordsOnly = false;
+    bool countOnly = false;
+    bool json = false;
+    std::string out;
+};
+void runGenerate(const GenerateOptions& options);
 
 } // namespace velsora::cli

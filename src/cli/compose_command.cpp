@@ -1,60 +1,34 @@
-#include <fstream>
-#include <iostream>
-#include <memory>
-#include <sstream>
-
 #include "commands.h"
 #include "core/app_folder.h"
 #include "core/chord_catalogue.h"
+#include "core/file_io.h"
 #include "document/exercise_file.h"
 #include "editor/compose_source.h"
 #include "editor/exercise_composer.h"
 
 namespace velsora::cli {
 
-namespace {
-
-[[noreturn]] void fail(const std::string& message) {
-    std::cerr << "velsora-cli compose: " << message << "\n";
-    throw CLI::RuntimeError(kExitBadInput);
-}
-
-} // namespace
-
-void addComposeCommand(CLI::App& app) {
-    auto* command =
-        app.add_subcommand("compose", "Build an exercise or answer file from a text description");
-    auto source = std::make_shared<std::string>();
-    auto output = std::make_shared<std::string>();
-    auto chords = std::make_shared<std::string>();
-    command->add_option("source", *source, "the text description")->required();
-    command->add_option("-o,--output", *output, "the exercise file to write (.hm)")->required();
-    command->add_option("--chords", *chords,
-                        "chord catalogue (default: Chord2.crd of the program)");
-    command->callback([source, output, chords] {
-        std::ifstream in(*source, std::ios::binary);
-        if (!in) {
-            fail("cannot read " + *source);
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        auto parsed = parseComposeSource(text.str());
-        if (!parsed) {
-            fail(*source + ": " + parsed.error().message);
-        }
-        auto catalogue =
-            ChordCatalogue::load(chords->empty() ? appFolder() + "Chord2.crd" : *chords);
-        if (!catalogue) {
-            fail(catalogue.error().message);
-        }
-        auto content = composeExercise(*parsed, *catalogue);
-        if (!content) {
-            fail(*source + ": " + content.error().message);
-        }
-        if (auto written = writeExerciseFile(*output, *content); !written) {
-            fail(written.error().message);
-        }
-    });
+void runCompose(const ComposeOptions& options) {
+    auto bytes = readRegularFile(options.source, kMaxComposeSourceBytes);
+    if (!bytes) {
+        failBadInput(bytes.error().message);
+    }
+    auto parsed = parseComposeSource(std::string(bytes->begin(), bytes->end()));
+    if (!parsed) {
+        failBadInput(options.source + ": " + parsed.error().message);
+    }
+    auto catalogue =
+        ChordCatalogue::load(options.chords.empty() ? appFolder() + "Chord2.crd" : options.chords);
+    if (!catalogue) {
+        failBadInput(catalogue.error().message);
+    }
+    auto content = composeExercise(*parsed, *catalogue);
+    if (!content) {
+        failBadInput(options.source + ": " + content.error().message);
+    }
+    if (auto written = writeExerciseFile(options.output, *content); !written) {
+        failBadInput(written.error().message);
+    }
 }
 
 } // namespace velsora::cli

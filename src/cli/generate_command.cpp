@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "commands.h"
 #include "core/app_folder.h"
 #include "core/chord_catalogue.h"
@@ -13,25 +11,12 @@
 #include "document/exercise_loader.h"
 #include "editor/score_model.h"
 #include "editor/score_rebuild.h"
+#include "json_documents.h"
 
 namespace velsora::cli {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
-
-struct GenerateOptions {
-    std::string path;
-    bool chordsOnly = false;
-    bool countOnly = false;
-    bool json = false;
-    std::string out;
-};
-
-[[noreturn]] void failBadInput(const std::string& message) {
-    std::cerr << "velsora-cli: " << message << '\n';
-    throw CLI::RuntimeError(kExitBadInput);
-}
 
 template <typename T> T valueOrFail(Result<T> result, const std::string& what) {
     if (!result) {
@@ -81,6 +66,8 @@ std::string captionsOf(const std::vector<int>& codes, const ChordCatalogue& cata
     return text;
 }
 
+} // namespace
+
 void runGenerate(const GenerateOptions& options) {
     const std::string cataloguePath = appFolder() + "Chord2.crd";
     const ChordCatalogue catalogue =
@@ -125,11 +112,7 @@ void runGenerate(const GenerateOptions& options) {
 
     const std::vector<std::vector<int>> sequences = listSequences(chords.sequences());
     if (options.json) {
-        Json out = Json::object();
-        out["sequences"] = sequences;
-        out["answers_per_sequence"] = answers.answersPerSequence;
-        out["files"] = files;
-        std::cout << out.dump(2) << '\n';
+        std::cout << generatedJson(sequences, answers.answersPerSequence, files) << '\n';
         return;
     }
     std::cout << "S = " << chords.sequenceCount() << '\n';
@@ -143,26 +126,6 @@ void runGenerate(const GenerateOptions& options) {
     for (const std::string& file : files) {
         std::cout << "wrote " << file << '\n';
     }
-}
-
-} // namespace
-
-void addGenerateCommand(CLI::App& app) {
-    auto options = std::make_shared<GenerateOptions>();
-    auto* generate = app.add_subcommand(
-        "generate",
-        "Answer an exercise automatically: every chord sequence over the given voice (the \".asc\" "
-        "file) and every four-voice answer of each sequence (one \".asn\" file per sequence with "
-        "answers), written beside the exercise or into --out.");
-    generate->add_option("FILE.hm", options->path, "the exercise")->required();
-    generate->add_flag("--chords-only", options->chordsOnly,
-                       "only the chord run: find and save the chord sequences");
-    generate->add_flag("--count-only", options->countOnly,
-                       "count the sequences and answers without writing any file");
-    generate->add_flag("--json", options->json,
-                       "print {\"sequences\", \"answers_per_sequence\", \"files\"} as JSON");
-    generate->add_option("--out", options->out, "folder for the files (created when missing)");
-    generate->callback([options] { runGenerate(*options); });
 }
 
 } // namespace velsora::cli

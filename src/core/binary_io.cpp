@@ -3,9 +3,6 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 #include "text_encoding.h"
 
@@ -116,55 +113,6 @@ void ByteWriter::writeString(std::string_view utf8) {
 
 void ByteWriter::writeBytes(std::span<const std::uint8_t> bytes) {
     m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
-}
-
-Result<std::vector<std::uint8_t>> readFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return Error{"cannot open " + path, 53};
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return Error{"cannot read " + path, 57};
-    }
-    return bytes;
-}
-
-Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-    namespace fs = std::filesystem;
-    fs::path target(path);
-    fs::path temp = target;
-    temp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return Error{"cannot write " + temp.string(), 75};
-        }
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            return Error{"cannot write " + temp.string(), 75};
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return Error{"cannot replace " + path + ": " + ec.message(), 75};
-    }
-    return success();
-}
-
-Status writeEncodedFile(const std::string& path, const Result<std::vector<std::uint8_t>>& encoded) {
-    if (!encoded) {
-        return encoded.error();
-    }
-    return writeFileAtomically(path, *encoded);
 }
 
 } // namespace velsora

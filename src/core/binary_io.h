@@ -60,15 +60,4 @@ private:
     std::string m_error;
 };
 
-// Reads a whole file; fails with a clear message when it cannot be opened or read.
-Result<std::vector<std::uint8_t>> readFileBytes(const std::string& path);
-
-// Writes a whole file through a temporary file in the same folder and a rename, so a failure
-// never destroys the previous content.
-Status writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
-
-// Writes what an encoder produced the same way, or passes on why it could not encode without
-// touching the file.
-Status writeEncodedFile(const std::string& path, const Result<std::vector<std::uint8_t>>& encoded);
-
 } // namespace velsora

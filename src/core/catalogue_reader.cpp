@@ -3,7 +3,7 @@
 #include <charconv>
 #include <filesystem>
 
-#include "binary_io.h"
+#include "file_io.h"
 #include "text_encoding.h"
 
 namespace velsora {
@@ -108,7 +108,7 @@ Result<std::string> readCp932TextFile(const std::string& path) {
     if (!std::filesystem::exists(path, ec)) {
         return Error{path + " does not exist", 53};
     }
-    auto bytes = readFileBytes(path);
+    auto bytes = readRegularFile(path, kMaxCatalogueFileBytes);
     if (!bytes) {
         return bytes.error();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,11 @@ std::vector<std::string> splitSequentialFields(std::string_view text);
 // The leading count field of a catalogue: a non-negative decimal integer.
 Result<int> parseEntryCount(std::string_view field);
 
-// Reads a cp932 text file as UTF-8; a missing file is an error with code 53 (file not found).
+// The data files are a few kilobytes; anything near this size is not a catalogue.
+inline constexpr std::size_t kMaxCatalogueFileBytes = 1 << 20;
+
+// Reads a cp932 text file of at most kMaxCatalogueFileBytes as UTF-8; a missing file is an error
+// with code 53 (file not found).
 Result<std::string> readCp932TextFile(const std::string& path);
 
 // Reads a cp932 text file and parses its text, naming the file in a parse error.

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "binary_io.h"
+#include "file_io.h"
 
 namespace velsora {
 namespace {
@@ -122,7 +123,7 @@ Result<Settings> loadSettings(const std::string& path) {
     if (!std::filesystem::exists(path, ec)) {
         return defaultSettings();
     }
-    auto bytes = readFileBytes(path);
+    auto bytes = readRegularFile(path, kMaxSettingsFileBytes);
     if (!bytes) {
         return bytes.error();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -51,6 +52,9 @@ Result<Settings> decodeSettings(std::span<const std::uint8_t> bytes);
 // Encodes the record (Booleans as -1 and 0); fails when a text has no cp932 form or is too long,
 // so a bad value never reaches the file as a silently emptied field.
 Result<std::vector<std::uint8_t>> encodeSettings(const Settings& settings);
+
+// A settings record is a few hundred bytes; a larger file is not one.
+inline constexpr std::size_t kMaxSettingsFileBytes = 1 << 20;
 
 // Reads the file at path; a missing file gives the defaults, a damaged one an error (the caller
 // then goes on with the defaults).

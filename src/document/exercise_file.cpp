@@ -1,11 +1,13 @@
 #include "exercise_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
 #include <string_view>
 
 #include "core/binary_io.h"
+#include "core/file_io.h"
 #include "core/text_encoding.h"
 #include "file_error_numbers.h"
 #include "load_report.h"
@@ -261,14 +263,23 @@ Result<ExerciseFileHeaders> decodeExerciseHeaders(std::span<const std::uint8_t> 
     return result;
 }
 
+std::size_t maxNoteRecords(const ExerciseHeader& header) {
+    const int slots = std::max(0, header.barCount * header.beatsPerBar);
+    return static_cast<std::size_t>(slots) * kMaxRecordsPerSlot;
+}
+
 Result<std::vector<NoteRecord>> decodeNoteRecords(std::span<const std::uint8_t> bytes,
-                                                  std::size_t offset) {
+                                                  std::size_t offset, std::size_t maxRecords) {
     if (offset > bytes.size()) {
         return truncatedError("音符データ", bytes.size());
     }
     FieldReader in(bytes, offset);
     std::vector<NoteRecord> records;
     while (!in.atEnd()) {
+        if (records.size() == maxRecords) {
+            return invalidValue("音符データが多すぎます（この課題の上限は " +
+                                std::to_string(maxRecords) + " 件です）。");
+        }
         std::int16_t labelType = 0;
         NoteRecord record = readRecord(in, labelType);
         const std::string what = "音符データ " + std::to_string(records.size() + 1) + " 件目";
@@ -295,7 +306,8 @@ Result<ExerciseFileContent> decodeExerciseFile(std::span<const std::uint8_t> byt
     if (!headers) {
         return headers.error();
     }
-    auto records = decodeNoteRecords(bytes, headers->recordsOffset);
+    auto records =
+        decodeNoteRecords(bytes, headers->recordsOffset, maxNoteRecords(headers->header));
     if (!records) {
         return records.error();
     }
@@ -304,7 +316,7 @@ Result<ExerciseFileContent> decodeExerciseFile(std::span<const std::uint8_t> byt
 }
 
 Result<ExerciseFileContent> readExerciseFile(const std::string& path) {
-    auto bytes = readFileBytes(path);
+    auto bytes = readRegularFile(path, kMaxExerciseFileBytes);
     if (!bytes) {
         return bytes.error();
     }

@@ -30,6 +30,15 @@ struct ExerciseFileHeaders {
 // Largest number of time slots (bars x beats) an exercise may have.
 inline constexpr int kMaxSlotCount = 320;
 
+// Most items one time slot can carry on all score surfaces together: notes, the symbols
+// attached to them and chord boxes. A file with more records than its slots can hold is damaged
+// or made to exhaust the score.
+inline constexpr int kMaxRecordsPerSlot = 32;
+
+// An exercise file is some tens of kilobytes; the cap leaves room for the most records a score of
+// kMaxSlotCount slots can hold with long texts.
+inline constexpr std::size_t kMaxExerciseFileBytes = 2 << 20;
+
 // The byte image of an exercise file; fails when a text cannot be stored in cp932.
 Result<std::vector<std::uint8_t>> encodeExerciseFile(const ExerciseFileContent& content);
 
@@ -42,10 +51,13 @@ Result<ExerciseFileContent> decodeExerciseFile(std::span<const std::uint8_t> byt
 // truncated header with kErrorInputPastEnd and absurd header values with kErrorInvalidFileFormat.
 Result<ExerciseFileHeaders> decodeExerciseHeaders(std::span<const std::uint8_t> bytes);
 
+// The most note records a score of this header's size can hold.
+std::size_t maxNoteRecords(const ExerciseHeader& header);
+
 // Reads note records from offset up to the end of the image; a partial record at the end fails
-// with kErrorInputPastEnd, an unreadable one with kErrorInvalidFileFormat.
+// with kErrorInputPastEnd, an unreadable one or more than maxRecords with kErrorInvalidFileFormat.
 Result<std::vector<NoteRecord>> decodeNoteRecords(std::span<const std::uint8_t> bytes,
-                                                  std::size_t offset);
+                                                  std::size_t offset, std::size_t maxRecords);
 
 Result<ExerciseFileContent> readExerciseFile(const std::string& path);
 // Writes through a temporary file and a rename, so the previous file survives any failure.

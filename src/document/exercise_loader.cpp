@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/binary_io.h"
+#include "core/file_io.h"
 #include "core/fixed_texts.h"
 #include "exercise_file.h"
 #include "file_error_numbers.h"
@@ -31,7 +31,7 @@ Result<LoadedExercise> loadExercise(const std::string& path, const LoadContext& 
     if (!fs::is_regular_file(status)) {
         return LoadReport{path + " はファイルではありません。", kErrorPathFileAccess};
     }
-    auto bytes = readFileBytes(path);
+    auto bytes = readRegularFile(path, kMaxExerciseFileBytes);
     if (!bytes) {
         return bytes.error();
     }
@@ -43,7 +43,8 @@ Result<LoadedExercise> loadExercise(const std::string& path, const LoadContext& 
         return LoadReport{"この課題には新しい和音定義ファイルが必要です。",
                           kReportNewerChordsNeeded};
     }
-    auto records = decodeNoteRecords(*bytes, headers->recordsOffset);
+    auto records =
+        decodeNoteRecords(*bytes, headers->recordsOffset, maxNoteRecords(headers->header));
     if (!records) {
         return records.error();
     }

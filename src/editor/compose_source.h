@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ struct ComposeSource {
 
 // Parses the compose text (UTF-8); errors name the line.
 Result<ComposeSource> parseComposeSource(std::string_view text);
+
+// A description is a page of text; the cap keeps a device or a stray large file out.
+inline constexpr std::size_t kMaxComposeSourceBytes = 1 << 20;
 
 // Pitch and step of a written pitch name with octave, such as "C4", "F#3", "Bb2", "E#4", "Fx4".
 std::optional<SourceNote> parsePitchName(std::string_view name);

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/binary_io.h"
+#include "core/file_io.h"
 #include "core/fixed_texts.h"
 #include "document/file_error_numbers.h"
 #include "document/load_rules.h"

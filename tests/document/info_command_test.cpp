@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/binary_io.h"
+#include "core/file_io.h"
 #include "document/exercise_file.h"
 #include "exercise_fixture.h"
 

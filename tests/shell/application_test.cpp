@@ -10,6 +10,7 @@
 #include <QMessageBox>
 
 #include "core/binary_io.h"
+#include "core/file_io.h"
 #include "core/fixed_texts.h"
 #include "core/settings.h"
 #include "core/ui/message_panel.h"
@@ -72,7 +73,7 @@ TEST_F(ApplicationTest, StartsWithoutSettingsAndWritesThemAtExit) {
 
     EXPECT_TRUE(frame().close());
     EXPECT_TRUE(h.state.pendingCommand.isEnd());
-    auto written = readFileBytes(settingsFile());
+    auto written = readRegularFile(settingsFile(), kMaxSettingsFileBytes);
     ASSERT_TRUE(written);
     EXPECT_EQ(written->size(), 68u);
     EXPECT_EQ(*decodeSettings(*written), defaultSettings());

@@ -1,6 +1,6 @@
 #include "file_exports.h"
 
-#include "core/binary_io.h"
+#include "core/file_io.h"
 
 namespace velsora {
 

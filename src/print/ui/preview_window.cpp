@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#include "core/binary_io.h"
+#include "core/file_io.h"
 #include "file_exports.h"
 #include "page_images.h"
 #include "page_sheets.h"
