@@ -173,6 +173,28 @@ TEST(ExerciseFile, AbsurdHeaderValuesAreRejected) {
     }
 }
 
+// The format has no record count, so the header's slots bound it: more records than a score of
+// that size can hold are refused before they reach the score.
+TEST(ExerciseFile, MoreRecordsThanTheSlotsCanHoldAreRefused) {
+    auto content = sampleExercise();
+    content.header.barCount = 1;
+    content.header.beatsPerBar = 2;
+    const std::size_t cap = maxNoteRecords(content.header);
+    ASSERT_EQ(cap, 2u * kMaxRecordsPerSlot);
+    const NoteRecord record = content.noteRecords.front();
+    content.noteRecords.assign(cap, record);
+    auto atCap = decodeExerciseFile(encode(content));
+    ASSERT_TRUE(atCap.ok()) << atCap.error().message;
+    EXPECT_EQ(atCap->noteRecords.size(), cap);
+
+    content.noteRecords.push_back(record);
+    auto beyond = decodeExerciseFile(encode(content));
+    ASSERT_FALSE(beyond.ok());
+    EXPECT_EQ(beyond.error().code, kErrorInvalidFileFormat);
+    EXPECT_NE(beyond.error().message.find(std::to_string(cap)), std::string::npos)
+        << beyond.error().message;
+}
+
 TEST(ExerciseFile, DamagedDataIsAnErrorAndNothingPartial) {
     const auto valid = encode(sampleExercise());
     auto header = encodeExerciseFile(ExerciseFileContent{{}, sampleExercise().header, {}});
