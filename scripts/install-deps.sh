@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git ccache
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-svg-dev libqt6svg6-dev
-  qt6-l10n-tools qt6-tools-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n desktop-file-utils
   librtmidi-dev libfluidsynth-dev timgm6mb-soundfont
   lilypond-fonts fonts-freefont-ttf fonts-ipafont-gothic
   nlohmann-json3-dev libcli11-dev libxml2-dev libssl-dev

@@ -6,6 +6,7 @@
 #include "core/catalogue_reader.h"
 #include "core/chord_catalogue.h"
 #include "core/midi/midi_port.h"
+#include "core/preferences.h"
 #include "core/settings.h"
 #include "document/exercise_document.h"
 #include "document/notice.h"
@@ -28,9 +29,14 @@ struct AppState {
     Settings settings = defaultSettings();
     std::string settingsPath;
     bool settingsFileExisted = false;
+    // The options beyond the settings record, in their own file in the configuration folder;
+    // an empty path keeps them for this run only.
+    Preferences preferences;
+    std::string preferencesPath;
     // The paths last chosen in the save and open dialogs; the next dialog starts there.
     std::string lastSavePath;
     std::string lastOpenPath;
+    // The help folder, ending in '/'; empty when the program has no help.
     std::string helpFilePath;
     ExerciseDocument document;
     MenuState menus = MenuState::created(false);

@@ -41,11 +41,46 @@ MidiOpenResult openWavSink(const MidiOpenOptions& options) {
     return failure(options, meansNoDevice(code) ? std::nullopt : std::optional<int>(code));
 }
 
+std::unique_ptr<MidiOutput> openPreferred(const MidiOpenOptions& options) {
+    if (options.preferred == MidiOutputChoice::Synthesizer && options.useSynthAudio) {
+        if (auto synth = SynthMidiOutput::open(options.soundFontPath)) {
+            return std::move(synth).value();
+        }
+    }
+    if (options.preferred == MidiOutputChoice::AlsaPort && options.useSequencerPorts) {
+        if (auto connected = AlsaMidiOutput::connect()) {
+            std::unique_ptr<AlsaMidiOutput> sequencer = std::move(connected).value();
+            const std::vector<std::string> names = sequencer->portNames();
+            for (unsigned i = 0; i < names.size(); ++i) {
+                if (samePortName(names[i], options.preferredPort) && sequencer->openPort(i) == 0) {
+                    return sequencer;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Drops the trailing " client:port" numbers of a sequencer port name.
+std::string_view withoutClientNumbers(std::string_view name) {
+    const std::size_t space = name.rfind(' ');
+    if (space == std::string_view::npos) {
+        return name;
+    }
+    const std::string_view tail = name.substr(space + 1);
+    const bool numbers =
+        !tail.empty() && tail.find_first_not_of("0123456789:") == std::string_view::npos;
+    return numbers ? name.substr(0, space) : name;
+}
+
 } // namespace
 
 MidiOpenResult openMidiOutput(const MidiOpenOptions& options) {
     if (!options.wavPath.empty()) {
         return openWavSink(options);
+    }
+    if (auto preferred = openPreferred(options)) {
+        return {std::move(preferred), {}};
     }
     std::optional<int> firstOpenError;
     std::unique_ptr<AlsaMidiOutput> sequencer;
@@ -91,6 +126,18 @@ MidiOpenResult openMidiOutput(const MidiOpenOptions& options) {
         firstOpenError = firstOpenError.value_or(result);
     }
     return failure(options, firstOpenError);
+}
+
+std::vector<std::string> listMidiPorts() {
+    auto connected = AlsaMidiOutput::connect();
+    if (!connected) {
+        return {};
+    }
+    return (*connected)->portNames();
+}
+
+bool samePortName(std::string_view a, std::string_view b) {
+    return !a.empty() && (a == b || withoutClientNumbers(a) == withoutClientNumbers(b));
 }
 
 MidiOpenOptions midiOpenOptionsFromEnvironment(MidiOpenOptions base) {

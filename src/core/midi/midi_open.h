@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/midi/midi_clock.h"
 #include "core/midi/midi_output.h"
+#include "core/preferences.h"
 
 namespace velsora {
 
@@ -22,6 +25,10 @@ struct MidiOpenOptions {
     // The WAV file's time base; null follows the wall clock from the moment of opening.
     std::shared_ptr<const MidiClock> wavClock;
     std::string soundFontPath = kDefaultSoundFontPath;
+    // The device the user chose in the options; it is tried first, then the automatic order.
+    // WavFile is expressed through wavPath.
+    MidiOutputChoice preferred = MidiOutputChoice::Automatic;
+    std::string preferredPort;
     bool useSequencerPorts = true;
     bool useSynthAudio = true;
     // The two catalogue messages appended to the report of a device that failed to open
@@ -42,6 +49,13 @@ struct MidiOpenResult {
 // through port, which sounds only if the user connected something to it. Without any the
 // warning is the "no device" text, or the open error of a device that exists but failed.
 MidiOpenResult openMidiOutput(const MidiOpenOptions& options);
+
+// The sequencer's writable ports, for the options; empty when there is no sequencer.
+std::vector<std::string> listMidiPorts();
+
+// Whether two port names from different runs mean the same port: the client numbers at the end
+// of a name change when the port's program is restarted.
+bool samePortName(std::string_view a, std::string_view b);
 
 // Returns base with wavPath taken from VELSORA_MIDI_WAV when that variable is set and not empty.
 MidiOpenOptions midiOpenOptionsFromEnvironment(MidiOpenOptions base = {});

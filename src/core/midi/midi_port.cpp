@@ -8,10 +8,14 @@ MidiPort::MidiPort(std::unique_ptr<MidiOutput> output)
     : m_output(std::move(output)), m_open(m_output != nullptr) {}
 
 std::optional<std::string> MidiPort::noteOn(int note, int velocity) {
+    return send(shortMessage(note, velocity));
+}
+
+std::optional<std::string> MidiPort::send(MidiShortMessage message) {
     if (!available()) {
         return std::nullopt;
     }
-    const int result = m_output->sendShortMessage(shortMessage(note, velocity));
+    const int result = m_output->sendShortMessage(message);
     if (result != 0) {
         return fixed_texts::kMidiSendError + std::to_string(result);
     }

@@ -31,6 +31,9 @@ public:
     // Sends one note-on on channel 2; velocity 0 ends the note. Returns the error text to show
     // in a plain message box when the device rejects the message; the port stays open.
     std::optional<std::string> noteOn(int note, int velocity);
+    // Sends any short message, such as the instrument and volume of the options; the same
+    // error text as noteOn.
+    std::optional<std::string> send(MidiShortMessage message);
 
     // Sends note-on with velocity 0 for every note of the score range 41..83, in ascending order,
     // and returns the error texts of the sends that failed (empty when all succeeded or the port

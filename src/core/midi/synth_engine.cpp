@@ -65,11 +65,20 @@ int SynthEngine::apply(MidiShortMessage message) {
     const int velocity = messageData2(message);
     const int kind = status & 0xF0;
     const int channel = status & 0x0F;
-    if (kind != 0x80 && kind != 0x90) {
+    if (kind != 0x80 && kind != 0x90 && kind != 0xB0 && kind != 0xC0) {
         return 0;
     }
     if (key > 127 || velocity > 127) {
         return static_cast<int>(SynthError::invalidMessage);
+    }
+    // The instrument and the volume chosen in the options.
+    if (kind == 0xC0) {
+        fluid_synth_program_change(m_synth, channel, key);
+        return 0;
+    }
+    if (kind == 0xB0) {
+        fluid_synth_cc(m_synth, channel, key, velocity);
+        return 0;
     }
     if (kind == 0x90 && velocity > 0) {
         fluid_synth_noteon(m_synth, channel, key, velocity);

@@ -23,8 +23,9 @@ public:
     SynthEngine(const SynthEngine&) = delete;
     SynthEngine& operator=(const SynthEngine&) = delete;
 
-    // Plays a note-on (velocity 0 ends the note) or a note-off; other messages are accepted and
-    // ignored. Data bytes above 127 give SynthError::invalidMessage.
+    // Plays a note-on (velocity 0 ends the note) or a note-off, or applies a program or control
+    // change; other messages are accepted and ignored. Data bytes above 127 give
+    // SynthError::invalidMessage.
     int apply(MidiShortMessage message);
 
     // Renders interleaved stereo samples in the range -1..1; frames = samples.size() / 2.

@@ -10,6 +10,7 @@
 #include "core/startup_files.h"
 #include "core/ui/message_presenter.h"
 #include "core/ui/slide_panels.h"
+#include "desktop_commands.h"
 #include "main_frame.h"
 #include "score_editor.h"
 #include "score_window.h"
@@ -62,6 +63,8 @@ bool Application::start() {
     openMidi();
 
     m_frame->createPanes(*m_panels);
+    m_desktop = std::make_unique<DesktopCommands>(m_state, m_services, *m_frame, *m_panels);
+    m_desktop->install();
     m_frame->show();
     m_splash.reset();
     if (!loadScoreWindow()) {

@@ -7,6 +7,7 @@ namespace velsora {
 
 struct AppState;
 struct ShellServices;
+class DesktopCommands;
 class MainFrame;
 class SlidePanels;
 class SplashWindow;
@@ -28,6 +29,7 @@ public:
     SlidePanels& panels() const { return *m_panels; }
     // The splash window while start-up runs; null before and after.
     SplashWindow* splash() const { return m_splash.get(); }
+    DesktopCommands& desktopCommands() const { return *m_desktop; }
 
 private:
     void holdSplash();
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<SlidePanels> m_panels;
     std::unique_ptr<MainFrame> m_frame;
     std::unique_ptr<SplashWindow> m_splash;
+    std::unique_ptr<DesktopCommands> m_desktop;
     int m_exitCode = 0;
     // Without a sound output the start goes on silently; the user is told once it is up.
     bool m_silentPlayback = false;

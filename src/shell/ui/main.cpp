@@ -13,11 +13,13 @@
 #include "application.h"
 #include "core/app_folder.h"
 #include "core/midi/midi_open.h"
+#include "core/midi/midi_voice.h"
 #include "core/ui/animation_pacer.h"
 #include "core/ui/message_presenter.h"
 #include "document/ui/file_chooser.h"
 #include "document/ui/file_convert_window.h"
 #include "main_frame.h"
+#include "qt_translations.h"
 #include "shell/app_state.h"
 #include "shell/version_text.h"
 #include "shell_services.h"
@@ -26,16 +28,43 @@ namespace {
 
 using namespace velsora;
 
-MidiStartup openMidiOutputFor(const std::string& wavPath, const std::string& advice1,
-                              const std::string& advice2) {
-    MidiOpenOptions options = midiOpenOptionsFromEnvironment();
+// The device chosen in the options, unless the command line or the environment names a WAV file.
+MidiStartup openMidiOutputFor(const Preferences& preferences, const std::string& wavPath,
+                              const std::string& advice1, const std::string& advice2) {
+    MidiOpenOptions base;
+    base.preferred = preferences.midiOutput;
+    base.preferredPort = preferences.alsaPort;
+    if (preferences.midiOutput == MidiOutputChoice::WavFile) {
+        base.wavPath = preferences.wavPath;
+    }
+    MidiOpenOptions options = midiOpenOptionsFromEnvironment(base);
     if (!wavPath.empty()) {
         options.wavPath = wavPath;
     }
     options.openErrorAdvice1 = advice1;
     options.openErrorAdvice2 = advice2;
     MidiOpenResult result = openMidiOutput(options);
+    if (result.output) {
+        for (MidiShortMessage message :
+             playbackVoiceMessages(preferences.instrument, preferences.volume)) {
+            result.output->sendShortMessage(message);
+        }
+    }
     return MidiStartup{std::move(result.output), std::move(result.warning)};
+}
+
+// The options beyond the settings record; a damaged file gives way to the defaults.
+void loadUserPreferences(AppState& state) {
+    const std::string folder = userConfigFolder();
+    if (folder.empty()) {
+        return;
+    }
+    state.preferencesPath = folder + kPreferencesFileName;
+    if (auto preferences = loadPreferences(state.preferencesPath)) {
+        state.preferences = std::move(*preferences);
+    } else {
+        std::cerr << "velsora: " << preferences.error().message << "\n";
+    }
 }
 
 void savePicture(QWidget& widget, const QString& path) {
@@ -88,6 +117,8 @@ int main(int argc, char* argv[]) {
     AppState state;
     state.options = *options;
     state.appFolder = appFolder();
+    loadUserPreferences(state);
+    installQtTranslations(app);
 
     MainFrame* frame = nullptr;
     QtMessagePresenter presenter([&frame]() -> QWidget* { return frame; }, kApplicationTitle);
@@ -95,9 +126,10 @@ int main(int argc, char* argv[]) {
     AnimationPacer pacer;
     const std::string wavPath = state.options.midiWavPath;
     ShellServices services{presenter, files, pacer};
-    services.openMidi = [wavPath](const std::string& advice1, const std::string& advice2) {
-        return openMidiOutputFor(wavPath, advice1, advice2);
+    services.openMidi = [&state, wavPath](const std::string& advice1, const std::string& advice2) {
+        return openMidiOutputFor(state.preferences, wavPath, advice1, advice2);
     };
+    services.listMidiPorts = listMidiPorts;
     services.runConversionWindow = [](QWidget* owner) {
         FileConvertWindow window(owner);
         window.exec();

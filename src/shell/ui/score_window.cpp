@@ -13,6 +13,7 @@
 #include "score_editor.h"
 #include "score_status_bar.h"
 #include "shell/app_state.h"
+#include "shell/help_index.h"
 #include "shell/version_text.h"
 #include "shell_services.h"
 
@@ -120,7 +121,7 @@ bool ScoreWindow::loadCatalogues() {
     }
 
     m_editor->drawEmptyScore();
-    m_state.helpFilePath = m_state.appFolder + "VLS.hlp";
+    m_state.helpFilePath = helpFolderIn(m_state.appFolder);
 
     m_state.settingsPath = settingsPath(m_state.appFolder);
     std::error_code ec;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/midi/midi_output.h"
 #include "core/startup_files.h"
@@ -41,6 +42,8 @@ struct ShellServices {
     std::function<void(QWidget* owner)> runConversionWindow;
     // Starts the system information tool; false when there is none or it did not start.
     std::function<bool()> startSystemInfo;
+    // The sequencer's MIDI ports the options offer.
+    std::function<std::vector<std::string>()> listMidiPorts;
 };
 
 } // namespace velsora

@@ -26,6 +26,8 @@ void showSilentPlaybackNotice(QMainWindow& frame, const std::string& warning) {
     box->setObjectName("silentPlaybackWarning");
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
+    // The score keeps the keyboard; the box waits beside it until the user closes it.
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
     box->show();
 }
 

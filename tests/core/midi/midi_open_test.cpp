@@ -7,6 +7,7 @@
 #include "core/midi/alsa_midi_output.h"
 #include "core/midi/midi_open.h"
 #include "core/midi/midi_port.h"
+#include "core/midi/midi_voice.h"
 #include "core/midi/synth_error.h"
 #include "core/midi/synth_midi_output.h"
 #include "support/temp_folder.h"
@@ -42,6 +43,59 @@ TEST_F(MidiOpenTest, WavPathSelectsTheSynthesizerFileSink) {
     const testing::WavData wav = testing::readWav(file("play.wav"));
     ASSERT_EQ(wav.error, "");
     EXPECT_GT(wav.rms(0.0, 0.5), 0.005);
+}
+
+TEST_F(MidiOpenTest, ChosenVolumeReachesTheSynthesizer) {
+    auto loudness = [this](const std::string& name, int volume) {
+        MidiOpenOptions wanted = options();
+        wanted.wavPath = file(name);
+        auto clock = std::make_shared<ManualMidiClock>();
+        wanted.wavClock = clock;
+        MidiOpenResult opened = openMidiOutput(wanted);
+        if (opened.output == nullptr) {
+            ADD_FAILURE() << opened.warning;
+            return 0.0;
+        }
+        for (MidiShortMessage message : playbackVoiceMessages(0, volume)) {
+            EXPECT_EQ(opened.output->sendShortMessage(message), 0);
+        }
+        opened.output->sendShortMessage(shortMessage(60, 100));
+        clock->set(0.5);
+        opened.output->sendShortMessage(shortMessage(60, 0));
+        opened.output->close();
+        return testing::readWav(file(name)).rms(0.0, 0.5);
+    };
+    const double full = loudness("full.wav", 127);
+    const double half = loudness("half.wav", 64);
+    EXPECT_GT(full, 0.005);
+    EXPECT_LT(half, full * 0.6);
+    EXPECT_LT(loudness("mute.wav", 0), 0.0001);
+}
+
+TEST(MidiVoice, ProgramAndVolumeGoToChannelTwo) {
+    const std::vector<MidiShortMessage> messages = playbackVoiceMessages(19, 100);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], 0x13C1u);   // program change, organ
+    EXPECT_EQ(messages[1], 0x6407B1u); // control 7, volume 100
+}
+
+TEST(MidiPortNames, ClientNumbersMayChangeBetweenRuns) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"FLUID Synth (12):Synth input port (12:0) 128:0",
+              "FLUID Synth (12):Synth input port (12:0) 129:0", true},
+             {"Midi Through:Midi Through Port-0 14:0", "Midi Through:Midi Through Port-0 14:0",
+              true},
+             {"USB MIDI:Port 1 20:0", "USB MIDI:Port 2 20:1", false},
+             {"", "", false},
+             {"Synth", "Synth", true},
+         }) {
+        EXPECT_EQ(samePortName(c.a, c.b), c.same) << c.a << " / " << c.b;
+    }
 }
 
 TEST_F(MidiOpenTest, NothingToPlayOnGivesTheNoDeviceWarning) {
