@@ -29,8 +29,13 @@ ScoreItem fixedGlyph(int surface, const std::string& caption, double left, doubl
 
 } // namespace
 
-ScoreModel::ScoreModel()
-    : m_notes(LabelFamily::Note, noteTemplate()), m_symbols(LabelFamily::Symbol, symbolTemplate()),
+ScoreModel::ScoreModel() : ScoreModel(std::make_unique<ExerciseDocument>(), nullptr) {}
+
+ScoreModel::ScoreModel(ExerciseDocument& document) : ScoreModel(nullptr, &document) {}
+
+ScoreModel::ScoreModel(std::unique_ptr<ExerciseDocument> ownDocument, ExerciseDocument* document)
+    : m_ownDocument(std::move(ownDocument)), m_document(document ? document : m_ownDocument.get()),
+      m_notes(LabelFamily::Note, noteTemplate()), m_symbols(LabelFamily::Symbol, symbolTemplate()),
       m_brackets(LabelFamily::Bracket, bracketTemplate()),
       m_chordBoxes(LabelFamily::ChordBox, chordBoxTemplate()) {
     for (int i = 0; i < kSurfaceCount; ++i) {

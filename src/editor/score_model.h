@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -112,13 +113,17 @@ using ChordBoxSelectedHook = std::function<void(int boxIndex)>;
 // labels and lines and forwards pointer and key events.
 class ScoreModel {
 public:
+    // A score with a document of its own, for tools and tests that have no program around it.
     ScoreModel();
+    // The score of the program's open document, which stays with its owner; the score reads and
+    // changes it in place.
+    explicit ScoreModel(ExerciseDocument& document);
 
     // ---- document and catalogue
-    ExerciseDocument& document() { return m_document; }
-    const ExerciseDocument& document() const { return m_document; }
-    const ExerciseHeader& header() const { return m_document.header; }
-    bool exerciseOpen() const { return m_document.header.barCount > 0; }
+    ExerciseDocument& document() { return *m_document; }
+    const ExerciseDocument& document() const { return *m_document; }
+    const ExerciseHeader& header() const { return m_document->header; }
+    bool exerciseOpen() const { return m_document->header.barCount > 0; }
     void setCatalogue(const ChordCatalogue* catalogue) { m_catalogue = catalogue; }
     // KeyNameStyle of the settings, for the key name in the status bar.
     void setKeyNameStyle(int style) { m_keyNameStyle = style; }
@@ -146,12 +151,12 @@ public:
     const StepPitchTable& stepPitchTable() const { return m_stepPitches; }
     const std::vector<int>& keyAlteredPitches() const { return m_keyAltered; }
     bool isKeyAltered(int pitch) const;
-    int slotCount() const { return m_document.slotCount(); }
+    int slotCount() const { return m_document->slotCount(); }
 
     // ---- editing state
     EditingState& state() { return m_state; }
     const EditingState& state() const { return m_state; }
-    void markDirty() { m_document.isDirty = true; }
+    void markDirty() { m_document->isDirty = true; }
 
     // ---- layout
     // Redraws all three surfaces for the exercise header: rebuilds the step-pitch table and the
@@ -179,8 +184,9 @@ public:
     // its pitch; returns its index. The note is not validated.
     int placeNote(const PlaceNoteRequest& req);
     // Places several notes, then spells them in time order so that an accidental earlier in a
-    // bar is in place before the notes after it are spelled (the rebuild from the records). Each note is validated on its own
-    // surface after it is placed when validate is set. Returns the indices in request order.
+    // bar is in place before the notes after it are spelled (the rebuild from the records). Each
+    // note is validated on its own surface after it is placed when validate is set. Returns the
+    // indices in request order.
     std::vector<int> placeNotes(const std::vector<PlaceNoteRequest>& requests, bool validate);
 
     ValidationCode validateNote(int note);
@@ -246,6 +252,7 @@ public:
     int rawIndexOfItem(const ScoreItem& item) const { return rawIndexOfY(item.centreY()); }
 
 private:
+    ScoreModel(std::unique_ptr<ExerciseDocument> ownDocument, ExerciseDocument* document);
     void accidentalOnSelection(AccidentalCommand command);
     // Sets the Top of a new note (the Top hint wins) and says which command spells it.
     std::optional<AccidentalCommand>
@@ -261,7 +268,9 @@ private:
     int unisonAccidental(int note) const;
     void drawFurniture(int surface);
 
-    ExerciseDocument m_document;
+    // Set only for a score with a document of its own.
+    std::unique_ptr<ExerciseDocument> m_ownDocument;
+    ExerciseDocument* m_document;
     const ChordCatalogue* m_catalogue = nullptr;
     LabelArray m_notes;
     LabelArray m_symbols;

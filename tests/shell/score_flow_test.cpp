@@ -347,6 +347,7 @@ TEST_F(ScoreFlowTest, CompleteAnswerIsSavedAndOpensAgainAfterARestart) {
     h.chooser.paths.push_back(answerPath);
     frame().action(C::Open)->trigger();
     EXPECT_EQ(h.state.document.documentPath, answerPath);
+    EXPECT_EQ(&model().document(), &h.state.document) << "the score edits the one open document";
     for (int slot = 1; slot <= 8; ++slot) {
         const AnswerChord& chord = kAnswer[slot - 1];
         EXPECT_EQ(userPitches(slot), (std::vector<int>{chord.tenor, chord.alto, chord.soprano}))

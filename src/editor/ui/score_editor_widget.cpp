@@ -28,10 +28,10 @@ constexpr double kPanelPaintShift = 12;
 
 } // namespace
 
-ScoreEditorWidget::ScoreEditorWidget(MessagePresenter& messages, AnimationPacer& pacer,
-                                     QWidget* parent)
-    : QWidget(parent), m_messages(messages), m_pacer(pacer), m_toolBar(new ScoreToolBar),
-      m_scrollBar(nullptr), m_noteName(nullptr), m_controls(nullptr) {
+ScoreEditorWidget::ScoreEditorWidget(ExerciseDocument& document, MessagePresenter& messages,
+                                     AnimationPacer& pacer, QWidget* parent)
+    : QWidget(parent), m_messages(messages), m_pacer(pacer), m_model(document),
+      m_toolBar(new ScoreToolBar), m_scrollBar(nullptr), m_noteName(nullptr), m_controls(nullptr) {
     setObjectName(QStringLiteral("frmMain"));
     m_clickContext.exerciseOpen = false;
     m_model.setChordBoxSelectedHook([this](int box) { chordBoxSelected(box); });
@@ -227,14 +227,12 @@ void ScoreEditorWidget::drawEmptyScore() {
     afterRedraw();
 }
 
-void ScoreEditorWidget::showDocument(const ExerciseDocument& document) {
-    m_model.document() = document;
+void ScoreEditorWidget::showDocument() {
     openDocumentIntoScore(m_model);
     afterRedraw();
 }
 
-void ScoreEditorWidget::showNewExercise(const ExerciseDocument& document) {
-    m_model.document() = document;
+void ScoreEditorWidget::showNewExercise() {
     m_model.redraw();
     createChordBoxes(m_model);
     afterRedraw();

@@ -42,7 +42,9 @@ public:
     // Runs a command of the tool bar or of a key that belongs to the main window's menus.
     using CommandHandler = std::function<void(Command)>;
 
-    ScoreEditorWidget(MessagePresenter& messages, AnimationPacer& pacer, QWidget* parent = nullptr);
+    // The widget shows and edits the given document in place; its owner keeps it.
+    ScoreEditorWidget(ExerciseDocument& document, MessagePresenter& messages, AnimationPacer& pacer,
+                      QWidget* parent = nullptr);
     ~ScoreEditorWidget() override;
 
     ScoreModel& model() { return m_model; }
@@ -76,10 +78,10 @@ public:
     // ---- the document
     // The empty score of the start-up (no exercise open).
     void drawEmptyScore();
-    // An opened exercise: the score is redrawn for its header and rebuilt from its records.
-    void showDocument(const ExerciseDocument& document);
-    // A new exercise: the score is redrawn with one empty chord box per slot.
-    void showNewExercise(const ExerciseDocument& document);
+    // The document was opened: the score is redrawn for its header and rebuilt from its records.
+    void showDocument();
+    // The document is a new exercise: the score is redrawn with one empty chord box per slot.
+    void showNewExercise();
     // AddcolnClass: the records of the live notes and chord boxes.
     std::vector<NoteRecord> collectNoteRecords() const;
     bool isDirty() const { return m_model.document().isDirty; }

@@ -295,7 +295,7 @@ void MainFrame::modifyExercise() {
     editor.clearSelectionFull();
     document.noteRecords = editor.collectNoteRecords();
     makeGivenItemsEditable(document.noteRecords);
-    editor.showDocument(document);
+    editor.showDocument();
     document.header.exerciseName.clear();
     m_state.menus.setEnabled(C::CreateExercise, true);
     menusChanged();

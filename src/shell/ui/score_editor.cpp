@@ -11,8 +11,9 @@
 namespace velsora {
 
 ScoreEditor::ScoreEditor(ScoreEditorContext& context)
-    : m_context(context), m_widget(new ScoreEditorWidget(context.messages, context.panels.pacer(),
-                                                         context.scoreWindow)) {
+    : m_context(context),
+      m_widget(new ScoreEditorWidget(context.state.document, context.messages,
+                                     context.panels.pacer(), context.scoreWindow)) {
     AppState& state = m_context.state;
     FrameCommands& commands = m_context.commands;
     m_feedback = std::make_unique<FeedbackController>(scoreEditorFeedbackContext(
@@ -37,8 +38,6 @@ void ScoreEditor::connectWidget() {
         m_context.commands.runCommand(command);
         m_context.commands.menusChanged();
     });
-    QObject::connect(m_widget, &ScoreEditorWidget::modified, m_widget,
-                     [this] { m_context.state.document.isDirty = true; });
     QObject::connect(m_widget, &ScoreEditorWidget::editCommandsChanged, m_widget,
                      [this] { editCommandsChanged(); });
     QObject::connect(
@@ -92,19 +91,16 @@ void ScoreEditor::drawEmptyScore() {
     m_widget->drawEmptyScore();
 }
 
-void ScoreEditor::showDocument(const ExerciseDocument& document) {
+void ScoreEditor::showDocument() {
     menusChanged();
-    m_widget->showDocument(document);
+    m_widget->showDocument();
 }
 
 std::vector<NoteRecord> ScoreEditor::collectNoteRecords() {
     return m_widget->collectNoteRecords();
 }
 
-void ScoreEditor::documentSaved(const ExerciseDocument& document) {
-    ExerciseDocument& shown = m_widget->model().document();
-    shown.header = document.header;
-    shown.documentPath = document.documentPath;
+void ScoreEditor::documentSaved() {
     m_widget->setDirty(false);
 }
 

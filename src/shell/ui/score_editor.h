@@ -13,7 +13,6 @@ class QWidget;
 namespace velsora {
 
 struct AppState;
-struct ExerciseDocument;
 struct NoteRecord;
 class FeedbackController;
 class FrameCommands;
@@ -24,8 +23,9 @@ class ScoreEditorWidget;
 class ScoreStatusBar;
 class SlidePanels;
 
-// What the score window hands to its score editor: the program state (document, settings,
-// catalogues, MIDI port, menu ticks), the status bar, the panels and the frame's commands.
+// What the score window hands to its score editor: the program state (the open document, which
+// the score edits in place, settings, catalogues, MIDI port, menu ticks), the status bar, the
+// panels and the frame's commands.
 struct ScoreEditorContext {
     AppState& state;
     MessagePresenter& messages;
@@ -62,13 +62,13 @@ public:
 
     // Score window start-up, once the catalogues are loaded: lay out and draw the empty score.
     void drawEmptyScore();
-    // A document was opened or created: redraw the score for its header and rebuild its notes
-    // and chord boxes from the note records.
-    void showDocument(const ExerciseDocument& document);
+    // The open document was replaced or changed from outside: redraw the score for its header
+    // and rebuild its notes and chord boxes from the note records.
+    void showDocument();
     // The note records of the live items, in document order.
     std::vector<NoteRecord> collectNoteRecords();
-    // The document was written: its header, path and clean state as saved.
-    void documentSaved(const ExerciseDocument& document);
+    // The document was written and is clean again.
+    void documentSaved();
     // The full clear of the selection: notes and chord boxes.
     void clearSelectionFull();
     // Completes a keyboard note entry as if Enter had been pressed; nothing when none is pending.

@@ -78,7 +78,7 @@ void ScoreWindow::applyLoaded(LoadedExercise loaded) {
     AppState& state = m_state;
     state.document = std::move(loaded.document);
     const ExerciseHeader& header = state.document.header;
-    m_editor->showDocument(state.document);
+    m_editor->showDocument();
     m_frame.setFrameCaption(loaded.frameCaption);
 
     const bool midi = state.midiPort.available();
@@ -172,7 +172,7 @@ bool ScoreWindow::fileSave(SaveMode mode) {
         }
         return false;
     }
-    m_editor->documentSaved(document);
+    m_editor->documentSaved();
     m_frame.setFrameCaption(savedFrameCaption(kApplicationTitle, document.documentPath));
     return true;
 }

@@ -34,7 +34,7 @@ protected:
         pane.scoreWindow->setGeometry(0, 0, 1100, 300);
         panels.setArea(&pane.area, pane.scoreWindow);
         messagePanel = new MessagePanel(&pane.area, panels, settings, presenter);
-        editor = new ScoreEditorWidget(presenter, pacer, pane.scoreWindow);
+        editor = new ScoreEditorWidget(document, presenter, pacer, pane.scoreWindow);
         editor->setCatalogue(&catalogues().chords);
         auto* layout = new QVBoxLayout(pane.scoreWindow);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -72,6 +72,8 @@ protected:
         return false;
     }
 
+    // The open document outlives the widgets that show it.
+    ExerciseDocument document;
     testing::PaneArea pane;
     testing::InstantPacer pacer;
     testing::RecordingPresenter presenter;

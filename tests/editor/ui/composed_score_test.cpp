@@ -45,10 +45,11 @@ protected:
 };
 
 TEST_F(ComposedScoreTest, OpenedAnswerIsDrawnAndGivesBackItsRecords) {
-    ExerciseDocument document = composed();
-    window.showDocument(document);
+    const ExerciseDocument source = composed();
+    document = source;
+    window.showDocument();
 
-    EXPECT_EQ(window.collectNoteRecords(), document.noteRecords);
+    EXPECT_EQ(window.collectNoteRecords(), source.noteRecords);
     EXPECT_EQ(window.status().key.empty(), false);
     QImage image = window.surfaceWidget(0)->grab().toImage();
     int inked = 0;

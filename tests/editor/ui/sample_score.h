@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/score_model.h"
 #include "../score_fixture.h"
+#include "editor/score_model.h"
 
 namespace velsora::testing {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "../score_fixture.h"
 #include "core/chord_catalogue.h"
 #include "core/ui/animation_pacer.h"
 #include "core/ui/message_presenter.h"
 #include "editor/ui/score_editor_widget.h"
 #include "editor/ui/score_widget.h"
-#include "../score_fixture.h"
 
 namespace velsora::testing {
 
@@ -40,7 +40,7 @@ public:
 // A score window with the installed chord catalogue, in a window wide enough for two bars.
 class ScoreEditorWidgetTest : public ::testing::Test {
 protected:
-    ScoreEditorWidgetTest() : window(presenter, pacer) {
+    ScoreEditorWidgetTest() : window(document, presenter, pacer) {
         auto loaded = ChordCatalogue::load("Chord2.crd");
         EXPECT_TRUE(loaded.ok());
         if (loaded.ok()) {
@@ -87,6 +87,7 @@ protected:
     RecordingPresenter presenter;
     ImmediatePacer pacer;
     ChordCatalogue catalogue;
+    ExerciseDocument document;
     ScoreEditorWidget window;
 };
 
