@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/binary_io.h"
+#include "core/file_io.h"
 #include "shell/help_index.h"
 
 int main(int argc, char* argv[]) {
@@ -17,8 +18,10 @@ int main(int argc, char* argv[]) {
     }
     std::string contents;
     std::vector<HelpPageSource> pages;
+    // A help page is a few kilobytes; anything far larger is no page of ours.
+    constexpr std::size_t kMaxPageBytes = 4 * 1024 * 1024;
     for (int i = 2; i < argc; ++i) {
-        auto bytes = readFileBytes(argv[i]);
+        auto bytes = readRegularFile(argv[i], kMaxPageBytes);
         if (!bytes) {
             std::cerr << "velsora-help-index: " << bytes.error().message << "\n";
             return 1;

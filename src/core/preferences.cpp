@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "binary_io.h"
+#include "file_io.h"
 
 namespace velsora {
 
@@ -119,7 +120,7 @@ Result<Preferences> loadPreferences(const std::string& path) {
     if (ec || size > kMaxFileBytes) {
         return Error{path + " is too large for an options file"};
     }
-    auto bytes = readFileBytes(path);
+    auto bytes = readRegularFile(path, kMaxFileBytes);
     if (!bytes) {
         return bytes.error();
     }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/binary_io.h"
+#include "core/file_io.h"
 
 namespace velsora {
 
@@ -413,7 +414,7 @@ Result<HelpIndex> HelpIndex::load(const std::string& path) {
     if (ec || size > kMaxIndexBytes) {
         return Error{path + " is too large for a help index"};
     }
-    auto bytes = readFileBytes(path);
+    auto bytes = readRegularFile(path, kMaxIndexBytes);
     if (!bytes) {
         return bytes.error();
     }
