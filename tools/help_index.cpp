@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/binary_io.h"
 #include "core/file_io.h"
 #include "shell/help_index.h"
+
+// A help page is a few kilobytes of text.
+constexpr std::size_t kMaxPageBytes = 1024 * 1024;
 
 int main(int argc, char* argv[]) {
     using namespace velsora;
@@ -18,8 +20,6 @@ int main(int argc, char* argv[]) {
     }
     std::string contents;
     std::vector<HelpPageSource> pages;
-    // A help page is a few kilobytes; anything far larger is no page of ours.
-    constexpr std::size_t kMaxPageBytes = 4 * 1024 * 1024;
     for (int i = 2; i < argc; ++i) {
         auto bytes = readRegularFile(argv[i], kMaxPageBytes);
         if (!bytes) {

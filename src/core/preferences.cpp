@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "binary_io.h"
 #include "file_io.h"
 
 namespace velsora {
@@ -14,7 +13,7 @@ namespace velsora {
 namespace {
 
 // Far more than the few short lines the file holds; a bigger file is not ours.
-constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
 constexpr std::array<std::pair<MidiOutputChoice, std::string_view>, 4> kOutputNames = {{
     {MidiOutputChoice::Automatic, "automatic"},
@@ -107,18 +106,9 @@ Result<std::string> encodePreferences(const Preferences& preferences) {
 }
 
 Result<Preferences> loadPreferences(const std::string& path) {
-    namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) {
+    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) {
         return Preferences{};
-    }
-    if (ec || status.type() != fs::file_type::regular) {
-        return Error{path + " is not a regular file"};
-    }
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec || size > kMaxFileBytes) {
-        return Error{path + " is too large for an options file"};
     }
     auto bytes = readRegularFile(path, kMaxFileBytes);
     if (!bytes) {

@@ -6,7 +6,6 @@
 #include <optional>
 #include <set>
 
-#include "core/binary_io.h"
 #include "core/file_io.h"
 
 namespace velsora {
@@ -15,7 +14,7 @@ namespace {
 
 constexpr std::string_view kIndexHeader = "velsora-help-index 1";
 // The help of this program is some hundred kilobytes; more is not an index of ours.
-constexpr std::uintmax_t kMaxIndexBytes = 8 * 1024 * 1024;
+constexpr std::size_t kMaxIndexBytes = 8 * 1024 * 1024;
 constexpr int kMaxDepth = 16;
 
 // One tag of an HTML text: its lower-case name ("/ul" for a closing tag) and where it ends.
@@ -405,15 +404,6 @@ Result<HelpIndex> HelpIndex::decode(std::string_view text) {
 }
 
 Result<HelpIndex> HelpIndex::load(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        return Error{path + " is not a help index file"};
-    }
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec || size > kMaxIndexBytes) {
-        return Error{path + " is too large for a help index"};
-    }
     auto bytes = readRegularFile(path, kMaxIndexBytes);
     if (!bytes) {
         return bytes.error();
