@@ -57,4 +57,12 @@ struct GenerateOptions {
 };
 void runGenerate(const GenerateOptions& options);
 
+struct AuthorPasswordOptions {
+    // Empty: the password file in the user's configuration folder.
+    std::string file;
+};
+// Reads a new authoring password from standard input (twice, unechoed, from a terminal) and
+// stores its hash.
+void runAuthorPassword(const AuthorPasswordOptions& options);
+
 } // namespace velsora::cli

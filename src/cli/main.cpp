@@ -101,6 +101,17 @@ void addGenerateCommand(CLI::App& app) {
     generate->callback([options] { runGenerate(*options); });
 }
 
+void addAuthorPasswordCommand(CLI::App& app) {
+    auto options = std::make_shared<AuthorPasswordOptions>();
+    auto* command = app.add_subcommand(
+        "author-password",
+        "Set the password that authors enter before making a new exercise. The password is read "
+        "from standard input, never from the command line, and stored as a salted hash.");
+    command->add_option("--file", options->file,
+                        "password file (default: author-password in the configuration folder)");
+    command->callback([options] { runAuthorPassword(*options); });
+}
+
 } // namespace
 } // namespace velsora::cli
 
@@ -115,6 +126,7 @@ int main(int argc, char** argv) {
     addResaveCommand(app);
     addCheckCommands(app);
     addGenerateCommand(app);
+    addAuthorPasswordCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
