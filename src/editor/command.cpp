@@ -35,7 +35,8 @@ constexpr std::array<CommandInfo, kCommandCount> kCommands{{
     plain(C::Correct, "Correct", "添削(&C)", "F9", "Check"),
     plain(C::Exit, "Exit", "終了(&X)"),
 
-    plain(C::Undo, "Undo", "Un Do(&U)"),
+    plain(C::Undo, "Undo", "元に戻す(&U)", "Ctrl+Z"),
+    plain(C::Redo, "Redo", "やり直し(&R)", "Ctrl+Y; Ctrl+Shift+Z"),
     plain(C::SemitoneUp, "SemitoneUp", "半音上げる(&S)...", "Ctrl+F11", "Sharp"),
     plain(C::SemitoneDown, "SemitoneDown", "半音下げる(&F)...", "Ctrl+F12", "Flat"),
     plain(C::Delete, "Delete", "削除(&D)", "Del", "Delete"),

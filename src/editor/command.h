@@ -28,6 +28,7 @@ enum class Command : int {
     Exit,
     // Edit
     Undo,
+    Redo,
     SemitoneUp,
     SemitoneDown,
     Delete,
@@ -81,7 +82,8 @@ struct CommandInfo {
     std::string_view name;
     // The menu caption; an ampersand marks the access key.
     std::string_view caption;
-    // Accelerator in the usual notation ("Ctrl+N", "Shift+F12", "Del"); empty for none.
+    // Accelerator in the usual notation ("Ctrl+N", "Shift+F12", "Del"), alternatives separated by
+    // "; "; empty for none.
     std::string_view shortcut;
     // The key of the tool bar image; empty for commands that have no button.
     std::string_view icon;

@@ -16,7 +16,10 @@ void ScoreHistory::reset(const ScoreModel& model) {
 bool ScoreHistory::checkpoint(ScoreModel& model) {
     ScoreContent now = captureContent(model);
     ScoreDifference difference = differenceBetween(m_recorded, now);
-    if (difference.empty()) {
+    if (difference.items.empty()) {
+        // The header alone is no edit of the score (a document replaced or renamed by its owner);
+        // it joins the step of the next edit of the labels.
+        m_recorded.header = std::move(now.header);
         return false;
     }
     m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_position), m_steps.end());

@@ -21,8 +21,9 @@ public:
 
     // Forgets every step; the score as it is now is the saved state (after open, New or Modify).
     void reset(const ScoreModel& model);
-    // Records the changes since the last recorded state as one step and marks the document dirty;
-    // false when nothing changed. A new step drops the steps that could have been redone.
+    // Records the changes of the labels since the last recorded state as one step, together with
+    // the header's, and marks the document dirty; false when no label changed. A new step drops
+    // the steps that could have been redone.
     bool checkpoint(ScoreModel& model);
     // The score as it is now has been saved.
     void markSaved(ScoreModel& model);

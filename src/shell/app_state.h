@@ -39,6 +39,8 @@ struct AppState {
     // The help folder, ending in '/'; empty when the program has no help.
     std::string helpFilePath;
     ExerciseDocument document;
+    // Set by the first successful login; it lasts for the rest of the run.
+    bool authorLoggedIn = false;
     MenuState menus = MenuState::created(false);
 
     // Message n of the catalogue; empty for a number the catalogue does not have.

@@ -13,6 +13,7 @@ constexpr MenuSlot kStartupDisabled[] = {
     C::ChordInput,     C::Hint,           C::Save,      C::SaveAs,        C::FileDetails,
     C::CreateExercise, P::AnswersSubmenu, C::Correct,   P::ExportSubmenu, C::PrintScore,
     C::Delete,         C::SemitoneDown,   C::FlipStems, C::SemitoneUp,    C::Undo,
+    C::Redo,
 };
 
 constexpr MenuSlot kStartupHidden[] = {

@@ -63,8 +63,9 @@ Tree buildTree() {
         cmd(C::Exit, P::FileMenu),
 
         menu(P::EditMenu, "EditMenu", "編集(&E)"),
-        cmd(C::Undo, P::EditMenu, kHidden),
-        bar(P::UndoSeparator, P::EditMenu, "UndoSeparator", kHidden),
+        cmd(C::Undo, P::EditMenu),
+        cmd(C::Redo, P::EditMenu),
+        bar(P::UndoSeparator, P::EditMenu, "UndoSeparator"),
         cmd(C::SemitoneUp, P::EditMenu),
         cmd(C::SemitoneDown, P::EditMenu),
         bar(P::EditSeparator1, P::EditMenu, "EditSeparator1"),

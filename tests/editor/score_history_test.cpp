@@ -93,11 +93,19 @@ TEST_F(ScoreHistoryTest, UndoneWriteLeavesNoLedgerLinesOrSelection) {
     EXPECT_TRUE(model.selectedNotes().empty());
 }
 
-TEST_F(ScoreHistoryTest, SelectionAloneIsNoEdit) {
+TEST_F(ScoreHistoryTest, SelectionOrHeaderAloneIsNoEdit) {
     model.selectNote(model.notes().indices().front());
     model.selectChordBox(model.chordBoxOfSlot(2));
     EXPECT_FALSE(history.checkpoint(model));
+    model.document().header.exerciseName.clear();
+    EXPECT_FALSE(history.checkpoint(model));
     EXPECT_FALSE(history.canUndo());
+    EXPECT_FALSE(model.document().isDirty);
+
+    putNote(model, 72, 1, false);
+    ASSERT_TRUE(history.checkpoint(model));
+    ASSERT_TRUE(history.undo(model));
+    EXPECT_EQ(model.document().header.exerciseName, "") << "the renaming is not taken back";
 }
 
 TEST_F(ScoreHistoryTest, DirtyFlagFollowsTheSavedState) {

@@ -199,8 +199,13 @@ void ScoreEditorWidget::refresh() {
         m_lastStatus = state.status;
         emit statusChanged(m_lastStatus);
     }
-    std::array<bool, 3> enabled = {state.editCommandsEnabled, state.accidentalCommandsEnabled,
-                                   state.chordInputEnabled};
+    // Every finished edit becomes one step of the history; a note being dragged or placed from
+    // the keyboard is not finished yet.
+    if (!state.isDragging && state.keyboardNote == 0) {
+        m_history.checkpoint(m_model);
+    }
+    std::array<bool, 5> enabled = {state.editCommandsEnabled, state.accidentalCommandsEnabled,
+                                   state.chordInputEnabled, canUndo(), canRedo()};
     if (enabled != m_lastEnabled) {
         m_lastEnabled = enabled;
         emit editCommandsChanged();
@@ -243,6 +248,7 @@ void ScoreEditorWidget::afterRedraw() {
     m_noteName->hide();
     m_model.state().chordWarningVisible = false;
     m_model.layoutView(width(), m_panel.isOpen());
+    m_history.reset(m_model);
     m_lastDirty = isDirty();
     refresh();
 }
@@ -252,7 +258,11 @@ std::vector<NoteRecord> ScoreEditorWidget::collectNoteRecords() const {
 }
 
 void ScoreEditorWidget::setDirty(bool dirty) {
-    m_model.document().isDirty = dirty;
+    if (dirty) {
+        m_model.document().isDirty = true;
+    } else {
+        m_history.markSaved(m_model);
+    }
     m_lastDirty = dirty;
 }
 

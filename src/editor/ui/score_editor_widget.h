@@ -15,6 +15,7 @@
 #include "editor/edit_modes.h"
 #include "editor/keyboard_entry.h"
 #include "editor/pointer_entry.h"
+#include "editor/score_history.h"
 #include "editor/score_model.h"
 
 class QLabel;
@@ -85,6 +86,7 @@ public:
     // AddcolnClass: the records of the live notes and chord boxes.
     std::vector<NoteRecord> collectNoteRecords() const;
     bool isDirty() const { return m_model.document().isDirty; }
+    // Clean marks the score as saved: undo and redo then tell whether it differs from the file.
     void setDirty(bool dirty);
     // Surface 1 with generated answers, shown over the exercise score.
     void setGeneratedScoreVisible(bool visible);
@@ -102,6 +104,13 @@ public:
     // The chord input command: opens the chord symbol dialog for the selected box.
     void chordInput(std::optional<char> typedDigit = std::nullopt);
     void clearSelectionFull();
+    // Takes back or redoes the last change of the score; false when there is none.
+    bool undo();
+    bool redo();
+    // Records a change made to the model from outside as one step; false when nothing changed.
+    bool recordEdit();
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
     // Confirms a note being placed from the keyboard as if Enter had been pressed.
     void completePendingEntry();
     // The Edit, Write and Piano commands.
@@ -129,7 +138,7 @@ public:
 signals:
     // The status-bar panels (key, placed note, pointer) changed.
     void statusChanged(const velsora::StatusPanels& status);
-    // Delete, Reverse, Sharp, Flat or chord input changed availability.
+    // Delete, Reverse, Sharp, Flat, chord input, Undo or Redo changed availability.
     void editCommandsChanged();
     // The answer was changed (IsDirty became true).
     void modified();
@@ -181,6 +190,7 @@ private:
     MessagePresenter& m_messages;
     AnimationPacer& m_pacer;
     ScoreModel m_model;
+    ScoreHistory m_history;
     EditModes m_modes;
     ChordMemberPanel m_panel;
     ScoreToolBar* m_toolBar;
@@ -200,7 +210,7 @@ private:
     double m_containerLeft = 0;
     // What the last refresh reported, so that signals go out on changes only.
     StatusPanels m_lastStatus;
-    std::array<bool, 3> m_lastEnabled{};
+    std::array<bool, 5> m_lastEnabled{};
     bool m_lastDirty = false;
 };
 

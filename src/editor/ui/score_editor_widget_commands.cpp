@@ -241,4 +241,24 @@ void ScoreEditorWidget::handleKeyCommand(const KeyResponse& response) {
     }
 }
 
+bool ScoreEditorWidget::recordEdit() {
+    const bool recorded = m_history.checkpoint(m_model);
+    refresh();
+    return recorded;
+}
+
+bool ScoreEditorWidget::undo() {
+    completePendingEntry();
+    const bool undone = m_history.undo(m_model);
+    refresh();
+    return undone;
+}
+
+bool ScoreEditorWidget::redo() {
+    completePendingEntry();
+    const bool redone = m_history.redo(m_model);
+    refresh();
+    return redone;
+}
+
 } // namespace velsora

@@ -5,12 +5,16 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include "authoring_commands.h"
+#include "authoring_dialogs.h"
 #include "browser_pane.h"
+#include "core/app_folder.h"
 #include "core/fixed_texts.h"
 #include "core/startup_files.h"
 #include "core/ui/message_presenter.h"
 #include "core/ui/slide_panels.h"
 #include "desktop_commands.h"
+#include "document/author_password.h"
 #include "main_frame.h"
 #include "score_editor.h"
 #include "score_window.h"
@@ -51,6 +55,7 @@ bool Application::start() {
     m_frame = std::make_unique<MainFrame>(m_state, m_services);
     m_frame->setCloseHandlers([this] { return m_frame->scoreWindow().queryUnload(); },
                               [this] { m_frame->scoreWindow().unload(); });
+    wireAuthoring();
 
     m_splash = std::make_unique<SplashWindow>();
     m_splash->show();
@@ -163,6 +168,20 @@ void Application::terminate(int exitCode) {
     if (m_frame) {
         m_frame->hide();
     }
+}
+
+void Application::wireAuthoring() {
+    AuthoringDialogs* dialogs = m_services.authoringDialogs;
+    if (dialogs == nullptr) {
+        const std::string folder = userConfigFolder();
+        m_ownAuthoringDialogs = std::make_unique<QtAuthoringDialogs>(
+            m_services.messages, folder.empty() ? std::string() : authorPasswordPath(folder));
+        dialogs = m_ownAuthoringDialogs.get();
+    }
+    m_authoring =
+        std::make_unique<AuthoringCommands>(m_state, *m_frame, *dialogs, m_services.messages);
+    m_frame->setCommandHandler(Command::New, [this] { m_authoring->newExercise(); });
+    m_frame->setCommandHandler(Command::CreateExercise, [this] { m_authoring->createExercise(); });
 }
 
 } // namespace velsora

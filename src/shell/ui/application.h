@@ -8,6 +8,8 @@ namespace velsora {
 struct AppState;
 struct ShellServices;
 class DesktopCommands;
+class AuthoringCommands;
+class AuthoringDialogs;
 class MainFrame;
 class SlidePanels;
 class SplashWindow;
@@ -37,6 +39,7 @@ private:
     void openMidi();
     bool loadScoreWindow();
     void terminate(int exitCode);
+    void wireAuthoring();
 
     AppState& m_state;
     ShellServices& m_services;
@@ -44,6 +47,8 @@ private:
     std::unique_ptr<MainFrame> m_frame;
     std::unique_ptr<SplashWindow> m_splash;
     std::unique_ptr<DesktopCommands> m_desktop;
+    std::unique_ptr<AuthoringDialogs> m_ownAuthoringDialogs;
+    std::unique_ptr<AuthoringCommands> m_authoring;
     int m_exitCode = 0;
     // Without a sound output the start goes on silently; the user is told once it is up.
     bool m_silentPlayback = false;

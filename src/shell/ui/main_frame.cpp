@@ -84,8 +84,8 @@ void MainFrame::buildMenus() {
             action = parent->addAction(caption);
             action->setCheckable(entry.checkable);
             if (!entry.shortcut.empty()) {
-                action->setShortcut(
-                    QKeySequence(QString::fromUtf8(entry.shortcut.data(), entry.shortcut.size())));
+                action->setShortcuts(QKeySequence::listFromString(
+                    QString::fromUtf8(entry.shortcut.data(), entry.shortcut.size())));
             }
             const Command command = entry.slot.command();
             connect(action, &QAction::triggered, this, [this, command] {

@@ -63,6 +63,8 @@ void ScoreEditor::editCommandsChanged() {
     menus.setEnabled(Command::SemitoneUp, m_widget->accidentalCommandsEnabled());
     menus.setEnabled(Command::SemitoneDown, m_widget->accidentalCommandsEnabled());
     applyChordBoxSelection(menus, m_widget->chordInputEnabled());
+    menus.setEnabled(Command::Undo, m_widget->canUndo());
+    menus.setEnabled(Command::Redo, m_widget->canRedo());
     m_context.commands.menusChanged();
 }
 
@@ -186,6 +188,12 @@ bool ScoreEditor::runCommand(Command command) {
         return true;
     case Command::FlipStems:
         m_widget->reverseSelection();
+        return true;
+    case Command::Undo:
+        m_widget->undo();
+        return true;
+    case Command::Redo:
+        m_widget->redo();
         return true;
     case Command::ChordInput:
         m_widget->chordInput();

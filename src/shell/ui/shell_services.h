@@ -14,6 +14,7 @@ class QWidget;
 namespace velsora {
 
 class AnimationPacer;
+class AuthoringDialogs;
 class FileChooser;
 class MessagePresenter;
 
@@ -44,6 +45,8 @@ struct ShellServices {
     std::function<bool()> startSystemInfo;
     // The sequencer's MIDI ports the options offer.
     std::function<std::vector<std::string>()> listMidiPorts;
+    // The login, new-exercise and create-exercise windows; the real ones when not set.
+    AuthoringDialogs* authoringDialogs = nullptr;
 };
 
 } // namespace velsora
