@@ -138,8 +138,13 @@ TEST_F(AuthoringFlowTest, NewNeedsTheLoginOncePerRun) {
     dialogs.newExercises.push_back(oneBarInD());
     frame().runCommand(C::New);
     EXPECT_EQ(dialogs.lastMaxChordCount, 89);
+    write(50, 1, true);
+    const ExerciseHeader created = h.state.document.header;
+    h.presenter.answers.push_back(MessageAnswer::No); // do not save the changed new exercise
     frame().runCommand(C::New);
     EXPECT_EQ(dialogs.logins, 2) << "the login lasts for the run";
+    EXPECT_EQ(h.state.document.header, created) << "a cancelled dialog keeps the exercise";
+    EXPECT_EQ(model().notes().count(), 1);
 }
 
 TEST_F(AuthoringFlowTest, NewShowsAnEmptyScoreWithOneChordBoxPerBeat) {
