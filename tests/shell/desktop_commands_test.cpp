@@ -19,6 +19,8 @@
 #include "core/midi/recording_midi_output.h"
 #include "core/ui/message_panel.h"
 #include "core/ui/slide_panels.h"
+#include "editor/ui/score_editor_widget.h"
+#include "editor/ui/score_tool_bar.h"
 #include "shell/help_index.h"
 #include "shell/ui/application.h"
 #include "shell/ui/desktop_commands.h"
@@ -26,6 +28,7 @@
 #include "shell/ui/main_frame.h"
 #include "shell/ui/options_dialog.h"
 #include "shell/ui/qt_translations.h"
+#include "shell/ui/score_editor.h"
 #include "shell/ui/score_status_bar.h"
 #include "shell/ui/score_window.h"
 #include "shell_fixture.h"
@@ -241,6 +244,13 @@ TEST_F(DesktopCommandsTest, HintToolButtonAndMenuRunTheCommand) {
     frame().action(Command::Hint)->trigger();
     EXPECT_TRUE(frame().messagePanel().isOpen());
     EXPECT_EQ(frame().messagePanel().text().toStdString(), h.state.message(50));
+
+    app->panels().closePanel();
+    QAction* bulb = frame().scoreWindow().editor().widget().toolBar()->action(Command::Hint);
+    ASSERT_NE(bulb, nullptr);
+    ASSERT_TRUE(bulb->isEnabled());
+    bulb->trigger();
+    EXPECT_TRUE(frame().messagePanel().isOpen());
 }
 
 TEST_F(DesktopCommandsTest, HelpWithoutItsFolderSaysSo) {
