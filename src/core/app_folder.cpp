@@ -26,6 +26,21 @@ std::string homeFolder() {
     return {};
 }
 
+// $variable/velsora/ when the variable holds an absolute path, otherwise ~/fallback/velsora/.
+std::string xdgFolder(const char* variable, const char* homeRelativeFallback) {
+    std::string base;
+    if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') {
+        base = value;
+    } else {
+        const std::string home = homeFolder();
+        if (home.empty()) {
+            return {};
+        }
+        base = withTrailingSlash(home) + homeRelativeFallback;
+    }
+    return withTrailingSlash(base) + "velsora/";
+}
+
 } // namespace
 
 std::string appFolder() {
@@ -38,19 +53,11 @@ std::string appFolder() {
 }
 
 std::string userConfigFolder() {
-    // XDG_CONFIG_HOME counts only when it holds an absolute path.
-    std::string base;
-    if (const char* config = std::getenv("XDG_CONFIG_HOME");
-        config != nullptr && config[0] == '/') {
-        base = config;
-    } else {
-        const std::string home = homeFolder();
-        if (home.empty()) {
-            return {};
-        }
-        base = withTrailingSlash(home) + ".config";
-    }
-    return withTrailingSlash(base) + "velsora/";
+    return xdgFolder("XDG_CONFIG_HOME", ".config");
+}
+
+std::string userDataFolder() {
+    return xdgFolder("XDG_DATA_HOME", ".local/share");
 }
 
 std::string writableFolder(const std::string& applicationFolder) {

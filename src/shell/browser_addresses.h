@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velsora {
+
+// The frames of the course pages whose last address the pane keeps, for printing a frame's page.
+enum class BrowserFrame { Main = 0, Comment = 1, Exercises = 2 };
+
+// FrameAddresses: the last address navigated to in the main window, in the frame "Comment" and in
+// the frame "Exercises". Navigations in frames of other names are not kept.
+class FrameAddresses {
+public:
+    // A navigation to address in the frame of that name ("" for the main window).
+    void record(std::string_view frameName, const std::string& address);
+    const std::string& address(BrowserFrame frame) const {
+        return m_addresses[static_cast<std::size_t>(frame)];
+    }
+
+private:
+    std::array<std::string, 3> m_addresses;
+};
+
+// The visited list of the address box after a completed navigation: the current location moves
+// to the top (an equal entry, compared exactly, is taken out first).
+std::vector<std::string> withVisitedAddress(std::vector<std::string> list,
+                                            const std::string& location);
+
+} // namespace velsora
