@@ -14,6 +14,14 @@ void FrameAddresses::record(std::string_view frameName, const std::string& addre
     }
 }
 
+std::string browserHomeAddress(const std::string& latestHomePageAddress,
+                               const std::string& makerPage) {
+    if (latestHomePageAddress.empty()) {
+        return makerPage;
+    }
+    return latestHomePageAddress.size() > 4 ? latestHomePageAddress.substr(4) : std::string();
+}
+
 std::vector<std::string> withVisitedAddress(std::vector<std::string> list,
                                             const std::string& location) {
     const auto found = std::find(list.begin(), list.end(), location);

@@ -24,6 +24,11 @@ private:
     std::array<std::string, 3> m_addresses;
 };
 
+// The Home button's address: LatestHomePageAddress from its fifth character (the first four are
+// its version), or the maker's page when none was stored.
+std::string browserHomeAddress(const std::string& latestHomePageAddress,
+                               const std::string& makerPage);
+
 // The visited list of the address box after a completed navigation: the current location moves
 // to the top (an equal entry, compared exactly, is taken out first).
 std::vector<std::string> withVisitedAddress(std::vector<std::string> list,

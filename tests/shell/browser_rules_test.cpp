@@ -83,6 +83,13 @@ TEST(FrameAddresses, KeepsTheMainWindowAndTheTwoCourseFrames) {
     EXPECT_EQ(addresses.address(BrowserFrame::Comment), "text.html");
 }
 
+TEST(BrowserHome, TheStoredAddressWithoutItsVersionOrTheMakersPage) {
+    EXPECT_EQ(browserHomeAddress("", "/app/VLS01/about.html"), "/app/VLS01/about.html");
+    EXPECT_EQ(browserHomeAddress("0102file:///course/index.html", "about"),
+              "file:///course/index.html");
+    EXPECT_EQ(browserHomeAddress("010", "about"), "");
+}
+
 TEST(VisitedAddresses, TheCurrentLocationMovesToTheTop) {
     using List = std::vector<std::string>;
     EXPECT_EQ(withVisitedAddress({}, "a"), List{"a"});

@@ -239,6 +239,7 @@ void CorrectionWindow::showReport(const CorrectionReport& report) {
     layoutReport();
 
     if (report.isClean()) {
+        emit answeredCleanly();
         setTag(kTagCongratulation);
         setTextColour(m_lblCorMSG1, QColor(0, 0, 255));
         if (m_midi.available() && m_congratulation) {

@@ -82,6 +82,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+signals:
+    // The report showed the clean verdict.
+    void answeredCleanly();
+
 private:
     void setTag(const QString& tag);
     void load();

@@ -34,6 +34,8 @@ FeedbackController::FeedbackController(FeedbackContext context, QObject* parent)
         m_context.area, m_context.model, m_context.messages, m_context.chords, m_context.midi,
         m_context.presenter, m_context.panels, m_congratulation,
         CorrectionHooks{m_context.refresh, m_context.focusScore, m_context.selectEditMode});
+    connect(m_correction, &CorrectionWindow::answeredCleanly, this,
+            &FeedbackController::answeredCleanly);
 }
 
 FeedbackController::~FeedbackController() {

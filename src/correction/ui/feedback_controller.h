@@ -104,6 +104,10 @@ public slots:
     // ClosePanel: whichever slide-in panel is open slides out.
     void closeSlidePanel();
 
+signals:
+    // A correction found no fault in the answer.
+    void answeredCleanly();
+
 private:
     FeedbackContext m_context;
     std::unique_ptr<StepWaiter> m_ownWaiter;

@@ -8,7 +8,10 @@
 #include "authoring_commands.h"
 #include "authoring_dialogs.h"
 #include "browser_pane.h"
+#include "browser_wiring.h"
 #include "core/app_folder.h"
+#include "core/settings.h"
+#include "shell/course_progress.h"
 #include "core/fixed_texts.h"
 #include "core/startup_files.h"
 #include "core/ui/message_presenter.h"
@@ -134,6 +137,10 @@ bool Application::loadScoreWindow() {
         return false;
     }
 
+    m_course = std::make_unique<CourseProgress>(
+        courseExerciseIds(m_state.appFolder + kInstallationCode + "/exercises"),
+        userDataFolder().empty() ? std::string() : userDataFolder() + "course-marks.txt");
+    connectBrowserPane(*m_frame, m_state, m_services, *m_course);
     BrowserPane& browser = m_frame->browserPane();
     browser.setStartingAddress(
         startPageAddress(m_state.appFolder, startPageName(m_state.settingsFileExisted,

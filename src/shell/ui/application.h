@@ -7,6 +7,7 @@ namespace velsora {
 
 struct AppState;
 struct ShellServices;
+class CourseProgress;
 class DesktopCommands;
 class AuthoringCommands;
 class AuthoringDialogs;
@@ -44,6 +45,8 @@ private:
     AppState& m_state;
     ShellServices& m_services;
     std::unique_ptr<SlidePanels> m_panels;
+    // The course marks the browser pane shows; they outlive the frame.
+    std::unique_ptr<CourseProgress> m_course;
     std::unique_ptr<MainFrame> m_frame;
     std::unique_ptr<SplashWindow> m_splash;
     std::unique_ptr<DesktopCommands> m_desktop;

@@ -1,11 +1,27 @@
 #include "browser_pane.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
-#include <QLabel>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QStyle>
 #include <QToolBar>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineView>
 
+#include "core/file_io.h"
+#include "core/settings.h"
+#include "course_page.h"
+#include "document/exercise_file.h"
+#include "shell/course_progress.h"
+#include "shell/exercise_link.h"
 #include "shell/pane_layout.h"
 
 namespace velsora {
@@ -31,12 +47,91 @@ constexpr ButtonEntry kButtons[] = {
 
 // The address box stands on the tool bar row, 4500 twips from the left.
 constexpr int kAddressLeftPixels = 4500 / kTwipsPerPixel;
+// The busy watch polls every 5 ms.
+constexpr int kBusyWatchMilliseconds = 5;
+constexpr const char* kCourseScriptName = "velsora-course";
+
+QString qText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QUrl addressUrl(const std::string& address) {
+    return QUrl::fromUserInput(qText(address), QString(), QUrl::AssumeLocalFile);
+}
+
+// The exercise's name for the "continue" link; its id when the file cannot be read.
+QString exerciseTitle(const std::string& path, const std::string& id) {
+    auto bytes = readRegularFile(path, kMaxExerciseFileBytes);
+    if (bytes) {
+        auto headers = decodeExerciseHeaders(*bytes);
+        if (headers && !headers->header.exerciseName.empty()) {
+            return qText(headers->header.exerciseName);
+        }
+    }
+    return qText(id);
+}
 
 } // namespace
 
 BrowserPane::BrowserPane(QWidget* area) : QWidget(area) {
     setObjectName("frmVLSBrowser");
     setAutoFillBackground(true);
+    buildToolBar();
+
+    m_cboAddress = new QComboBox(this);
+    m_cboAddress->setObjectName("cboAddress");
+    m_cboAddress->setEditable(true);
+    m_cboAddress->setInsertPolicy(QComboBox::NoInsert);
+    connect(m_cboAddress->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { m_addressPending = true; });
+    connect(m_cboAddress, &QComboBox::activated, this, [this] {
+        if (!m_suppressAddressNavigation) {
+            addressChosen();
+        }
+    });
+    connect(m_cboAddress->lineEdit(), &QLineEdit::returnPressed, this, [this] { addressChosen(); });
+
+    // A private profile: the pages are local, nothing is kept on disk.
+    m_profile = new QWebEngineProfile(this);
+    m_coursePage = new CoursePage(m_profile, this);
+    m_view = new QWebEngineView(this);
+    m_view->setObjectName("brwWebBrowser");
+    m_view->setPage(m_coursePage);
+    m_view->installEventFilter(this);
+    connect(m_coursePage, &CoursePage::exerciseLinkFollowed, this,
+            &BrowserPane::exerciseLinkFollowed, Qt::QueuedConnection);
+    connect(m_coursePage, &CoursePage::mainFrameNavigating, this,
+            [this](const QString& address) { m_frameAddresses.record("", address.toStdString()); });
+    connect(m_coursePage, &CoursePage::frameLoaded, this,
+            [this](const QString& frame, const QString& address) {
+                if (!frame.isEmpty()) {
+                    m_frameAddresses.record(frame.toStdString(), address.toStdString());
+                }
+            });
+    connect(m_view, &QWebEngineView::loadStarted, this, [this] { m_busy = true; });
+    connect(m_view, &QWebEngineView::loadFinished, this, [this] {
+        m_busy = false;
+        navigationCompleted();
+    });
+
+    m_timTimer.setInterval(kBusyWatchMilliseconds);
+    connect(&m_timTimer, &QTimer::timeout, this, [this] {
+        if (!m_busy) {
+            m_timTimer.stop();
+            unsetCursor();
+        }
+    });
+    installCourseScript();
+    placePage();
+}
+
+BrowserPane::~BrowserPane() {
+    // The page goes before its profile, as the engine requires.
+    delete m_view;
+    delete m_coursePage;
+}
+
+void BrowserPane::buildToolBar() {
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName("tbToolBar");
     m_toolBar->setIconSize(QSize(16, 16));
@@ -45,27 +140,22 @@ BrowserPane::BrowserPane(QWidget* area) : QWidget(area) {
         action->setObjectName(entry.key);
         action->setToolTip(entry.toolTip);
         const std::string key = entry.key;
-        connect(action, &QAction::triggered, this, [this, key] {
-            if (m_handler) {
-                m_handler(key);
-            }
-        });
+        connect(action, &QAction::triggered, this, [this, key] { buttonClicked(key); });
         m_buttons[key] = action;
     }
-    m_cboAddress = new QComboBox(this);
-    m_cboAddress->setObjectName("cboAddress");
-    m_cboAddress->setEditable(true);
+}
 
-    m_page = new QLabel(this);
-    m_page->setObjectName("brwWebBrowser");
-    m_page->setAlignment(Qt::AlignCenter);
-    m_page->setWordWrap(true);
-    m_page->setAutoFillBackground(true);
-    QPalette palette = m_page->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, QColor(120, 120, 120));
-    m_page->setPalette(palette);
-    placePage();
+void BrowserPane::setHooks(BrowserPaneHooks hooks) {
+    m_hooks = std::move(hooks);
+}
+
+void BrowserPane::setApplicationFolder(const std::string& folder) {
+    m_applicationFolder = folder;
+}
+
+void BrowserPane::setCourseProgress(CourseProgress* progress) {
+    m_course = progress;
+    refreshCourseMarks();
 }
 
 void BrowserPane::setStartingAddress(const std::string& address) {
@@ -73,13 +163,135 @@ void BrowserPane::setStartingAddress(const std::string& address) {
 }
 
 void BrowserPane::load() {
+    placePage();
     if (m_startingAddress.empty()) {
         return;
     }
-    const QString address = QString::fromStdString(m_startingAddress);
-    m_cboAddress->insertItem(0, address);
+    m_addressPending = true;
+    startBusyWatch();
+    navigate(m_startingAddress);
+}
+
+void BrowserPane::navigate(const std::string& address) {
+    m_view->load(addressUrl(address));
+}
+
+void BrowserPane::buttonClicked(const std::string& key) {
+    startBusyWatch();
+    if (key == "Back") {
+        m_view->back();
+    } else if (key == "Forward") {
+        m_view->forward();
+    } else if (key == "Stop") {
+        m_timTimer.stop();
+        unsetCursor();
+        m_view->stop();
+    } else if (key == "Refresh") {
+        m_view->reload();
+    } else if (key == "Home") {
+        if (m_hooks.homeAddress) {
+            navigate(m_hooks.homeAddress());
+        }
+    } else if (m_handler) {
+        m_handler(key);
+    }
+}
+
+void BrowserPane::startBusyWatch() {
+    setCursor(Qt::BusyCursor);
+    m_timTimer.start();
+}
+
+void BrowserPane::exerciseLinkFollowed(const QString& address) {
+    if (m_openingExercise) {
+        return;
+    }
+    m_openingExercise = true;
+    const std::string linkPath = exerciseLinkPath(address.toStdString());
+    const Result<std::string> path = confinedExercisePath(m_applicationFolder, linkPath);
+    if (!path) {
+        if (m_hooks.inform) {
+            m_hooks.inform(path.error().message);
+        }
+    } else if (!m_hooks.saveCheck || m_hooks.saveCheck()) {
+        if (m_hooks.isFullScreen && m_hooks.isFullScreen() && m_hooks.toggleFullScreen) {
+            m_hooks.toggleFullScreen();
+        }
+        if (m_hooks.openExercise) {
+            m_hooks.openExercise(*path);
+        }
+    }
+    m_openingExercise = false;
+}
+
+void BrowserPane::navigationCompleted() {
+    if (!m_addressPending) {
+        return;
+    }
+    m_addressPending = false;
+    std::vector<std::string> list;
+    for (int i = 0; i < m_cboAddress->count(); ++i) {
+        list.push_back(m_cboAddress->itemText(i).toStdString());
+    }
+    list = withVisitedAddress(std::move(list), m_view->url().toString().toStdString());
+    m_suppressAddressNavigation = true;
+    m_cboAddress->clear();
+    for (const std::string& entry : list) {
+        m_cboAddress->addItem(qText(entry));
+    }
     m_cboAddress->setCurrentIndex(0);
-    m_page->setText("VLSﾌﾞﾗｳｻﾞ\n" + address);
+    m_suppressAddressNavigation = false;
+}
+
+void BrowserPane::addressChosen() {
+    startBusyWatch();
+    m_addressPending = true;
+    navigate(m_cboAddress->currentText().toStdString());
+}
+
+QString BrowserPane::courseMarksJson() const {
+    QJsonObject marks;
+    QJsonArray done;
+    QJsonValue next;
+    if (m_course) {
+        for (const std::string& id : m_course->answered()) {
+            done.append(qText(id));
+        }
+        if (auto id = m_course->nextExercise()) {
+            const std::string path = std::string(kInstallationCode) + "/exercises/" + *id + ".hm";
+            next = QJsonObject{{"path", qText(path)},
+                               {"title", exerciseTitle(m_applicationFolder + path, *id)}};
+        }
+    }
+    marks["done"] = done;
+    marks["next"] = next;
+    return QString::fromUtf8(QJsonDocument(marks).toJson(QJsonDocument::Compact));
+}
+
+void BrowserPane::installCourseScript() {
+    QFile file(":/velsora/shell/course_page.js");
+    if (!file.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    QString source = QString::fromUtf8(file.readAll());
+    source.replace("/*COURSE*/", courseMarksJson() + " ||");
+    QWebEngineScriptCollection& scripts = m_coursePage->scripts();
+    for (const QWebEngineScript& old : scripts.find(kCourseScriptName)) {
+        scripts.remove(old);
+    }
+    QWebEngineScript script;
+    script.setName(kCourseScriptName);
+    script.setSourceCode(source);
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setRunsOnSubFrames(true);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    scripts.insert(script);
+}
+
+void BrowserPane::refreshCourseMarks() {
+    installCourseScript();
+    m_coursePage->runJavaScript("window.postMessage({velsoraCourse: " + courseMarksJson() +
+                                "}, '*');");
 }
 
 int BrowserPane::setToolbarVisible(bool visible) {
@@ -102,11 +314,11 @@ void BrowserPane::setFlipEnabled(bool enabled) {
 }
 
 void BrowserPane::setPageVisible(bool visible) {
-    m_page->setVisible(visible);
+    m_view->setVisible(visible);
 }
 
 QWidget* BrowserPane::page() const {
-    return m_page;
+    return m_view;
 }
 
 QAction* BrowserPane::button(const std::string& key) const {
@@ -123,6 +335,29 @@ void BrowserPane::resizeEvent(QResizeEvent* event) {
     placePage();
 }
 
+bool BrowserPane::eventFilter(QObject* watched, QEvent* event) {
+    // The engine draws into a child of the view that holds the keyboard; it appears once a page
+    // is shown, so the filter moves onto it then.
+    if (watched == m_view && event->type() == QEvent::ChildAdded) {
+        if (QWidget* proxy = m_view->focusProxy()) {
+            proxy->removeEventFilter(this);
+            proxy->installEventFilter(this);
+        }
+    }
+    if (event->type() == QEvent::KeyPress && watched != m_view &&
+        watched == m_view->focusProxy() && m_hooks.scoreEnabled && m_hooks.scoreEnabled()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Space && m_hooks.keyToScore) {
+            m_hooks.keyToScore(key);
+        }
+        if (m_hooks.focusScore) {
+            m_hooks.focusScore();
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void BrowserPane::placePage() {
     const int toolbarHeight = m_toolBar->sizeHint().height();
     m_toolBar->setGeometry(0, 0, width(), toolbarHeight);
@@ -130,7 +365,7 @@ void BrowserPane::placePage() {
     m_cboAddress->setGeometry(kAddressLeftPixels, (toolbarHeight - 22) / 2, addressWidth, 22);
     const BrowserPagePlacement placement = browserPagePlacement(
         isToolbarVisible(), pixelsToTwips(toolbarHeight), pixelsToTwips(height()));
-    m_page->setGeometry(0, twipsToPixels(placement.pageTop), width() - 100 / kTwipsPerPixel,
+    m_view->setGeometry(0, twipsToPixels(placement.pageTop), width() - 100 / kTwipsPerPixel,
                         std::max(0, twipsToPixels(placement.pageHeight)));
 }
 

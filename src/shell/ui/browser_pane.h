@@ -4,28 +4,66 @@
 #include <map>
 #include <string>
 
+#include <QTimer>
 #include <QWidget>
 
-class QComboBox;
-class QLabel;
-class QToolBar;
+#include "shell/browser_addresses.h"
+
 class QAction;
+class QComboBox;
+class QToolBar;
+class QWebEngineProfile;
+class QWebEngineView;
 
 namespace velsora {
 
+class CoursePage;
+class CourseProgress;
+
+// What the browser pane asks of the rest of the program.
+struct BrowserPaneHooks {
+    // SaveCheck of the score window: false when the user cancelled.
+    std::function<bool()> saveCheck;
+    // Whether the browser fills the frame (full screen), and the toggle that leaves it.
+    std::function<bool()> isFullScreen;
+    std::function<void()> toggleFullScreen;
+    // Hands an exercise path to the score window (PendingCommand) and gives it the focus.
+    std::function<void(const std::string& path)> openExercise;
+    // A key pressed in the page goes to the score (Space excepted), then the score takes the
+    // keyboard; only while the score window is enabled.
+    std::function<bool()> scoreEnabled;
+    std::function<void(int qtKey)> keyToScore;
+    std::function<void()> focusScore;
+    // A plain message box.
+    std::function<void(const std::string& text)> inform;
+    // The address the Home button shows.
+    std::function<std::string()> homeAddress;
+};
+
 // The exercise browser pane (frmVLSBrowser) in the frame below (or, swapped, above) the score
-// window: its tool bar and the page area. The page area shows the start address until the
-// browser itself is built; the layout buttons already work.
+// window: the tool bar with the address box and the course pages in a web view. Exercise links
+// are not followed but handed to the score window; the last address of the main window and of
+// the frames "Comment" and "Exercises" is kept for printing; answered exercises are marked.
 class BrowserPane : public QWidget {
     Q_OBJECT
 public:
-    BrowserPane(QWidget* area);
+    explicit BrowserPane(QWidget* area);
+    ~BrowserPane() override;
+
+    void setHooks(BrowserPaneHooks hooks);
+    // The folder exercise links are resolved in and confined to, with its trailing '/'.
+    void setApplicationFolder(const std::string& folder);
+    // The course marks shown on the pages; null shows none.
+    void setCourseProgress(CourseProgress* progress);
+    // Sends the current marks to the pages on screen and to every page loaded later.
+    void refreshCourseMarks();
 
     // StartingAddress, set by start-up before loading.
     void setStartingAddress(const std::string& address);
     const std::string& startingAddress() const { return m_startingAddress; }
     // Loading: navigates to the starting address.
     void load();
+    void navigate(const std::string& address);
 
     // BarVisible2: shows or hides the tool bar and places the page control below it. Returns
     // the browser tool bar state (1 shown, 2 hidden).
@@ -38,24 +76,54 @@ public:
     // The page control is hidden while the full-screen animation runs.
     void setPageVisible(bool visible);
     QWidget* page() const;
+    QWebEngineView* view() const { return m_view; }
+
+    // The last address of a frame ("" when none was loaded yet).
+    const std::string& frameAddress(BrowserFrame frame) const {
+        return m_frameAddresses.address(frame);
+    }
+    // Whether the page is still loading (the busy watch runs).
+    bool isBusy() const { return m_busy; }
 
     // The button actions by key ("Back", "Forward", "Stop", "Refresh", "Home", "AllDisplay",
-    // "Flip", "Print"); onButton receives the key of a clicked button.
+    // "Flip", "Print"); the frame's handler receives the layout and print buttons.
     QAction* button(const std::string& key) const;
     void setButtonHandler(std::function<void(const std::string& key)> handler);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildToolBar();
+    void buttonClicked(const std::string& key);
     void placePage();
+    void startBusyWatch();
+    void exerciseLinkFollowed(const QString& address);
+    void navigationCompleted();
+    void addressChosen();
+    void installCourseScript();
+    QString courseMarksJson() const;
 
-    QToolBar* m_toolBar;
-    QComboBox* m_cboAddress;
-    QLabel* m_page;
+    QToolBar* m_toolBar = nullptr;
+    QComboBox* m_cboAddress = nullptr;
+    QWebEngineProfile* m_profile = nullptr;
+    CoursePage* m_coursePage = nullptr;
+    QWebEngineView* m_view = nullptr;
+    QTimer m_timTimer;
     std::map<std::string, QAction*> m_buttons;
     std::function<void(const std::string&)> m_handler;
+    BrowserPaneHooks m_hooks;
     std::string m_startingAddress;
+    std::string m_applicationFolder;
+    CourseProgress* m_course = nullptr;
+    FrameAddresses m_frameAddresses;
+    // AddressPending and SuppressAddressNavigation.
+    bool m_addressPending = false;
+    bool m_suppressAddressNavigation = false;
+    bool m_busy = false;
+    // The exercise link being handed over; a second click meanwhile is ignored.
+    bool m_openingExercise = false;
 };
 
 } // namespace velsora

@@ -23,6 +23,7 @@
 #include "shell/app_state.h"
 #include "shell/version_text.h"
 #include "shell_services.h"
+#include "web_engine_environment.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ void scheduleScreenshot(MainFrame& frame, const std::string& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    prepareWebEngineEnvironment();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velsora");
 
