@@ -344,8 +344,8 @@ bool BrowserPane::eventFilter(QObject* watched, QEvent* event) {
             proxy->installEventFilter(this);
         }
     }
-    if (event->type() == QEvent::KeyPress && watched != m_view &&
-        watched == m_view->focusProxy() && m_hooks.scoreEnabled && m_hooks.scoreEnabled()) {
+    if (event->type() == QEvent::KeyPress && watched != m_view && watched == m_view->focusProxy() &&
+        m_hooks.scoreEnabled && m_hooks.scoreEnabled()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Space && m_hooks.keyToScore) {
             m_hooks.keyToScore(key);

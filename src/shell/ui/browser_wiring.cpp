@@ -58,9 +58,8 @@ void connectBrowserPane(MainFrame& frame, AppState& state, ShellServices& servic
     pane.setHooks(std::move(hooks));
     pane.setCourseProgress(&course);
 
-    frame.setCommandHandler(Command::HomePage, [&pane, &state] {
-        pane.navigate(makerHomePage(state));
-    });
+    frame.setCommandHandler(Command::HomePage,
+                            [&pane, &state] { pane.navigate(makerHomePage(state)); });
     QObject::connect(&score.editor().feedback(), &FeedbackController::answeredCleanly, &pane,
                      [&state, &course, &pane, &messages] {
                          if (Status recorded = course.recordClean(state.document.header.exerciseId);

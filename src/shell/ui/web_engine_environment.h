@@ -20,7 +20,8 @@ inline void prepareWebEngineEnvironment() {
         }
     };
     add("--disable-gpu");
-    if (::geteuid() == 0 || qgetenv("QT_QPA_PLATFORM") == "offscreen" || qEnvironmentVariableIsSet("CI")) {
+    if (::geteuid() == 0 || qgetenv("QT_QPA_PLATFORM") == "offscreen" ||
+        qEnvironmentVariableIsSet("CI")) {
         add("--no-sandbox");
     }
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
