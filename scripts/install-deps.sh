@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git ccache
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-svg-dev libqt6svg6-dev
+  libqt6webenginecore6-bin libqt6webengine6-data
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n desktop-file-utils
   librtmidi-dev libfluidsynth-dev timgm6mb-soundfont
   lilypond-fonts fonts-freefont-ttf fonts-ipafont-gothic

@@ -20,6 +20,8 @@
 #include "core/settings.h"
 #include "course_page.h"
 #include "document/exercise_file.h"
+#include "print/ui/page_print_window.h"
+#include "print/ui/print_dialogs.h"
 #include "shell/course_progress.h"
 #include "shell/exercise_link.h"
 #include "shell/pane_layout.h"
@@ -121,6 +123,7 @@ BrowserPane::BrowserPane(QWidget* area) : QWidget(area) {
             unsetCursor();
         }
     });
+    m_printDialogs = std::make_unique<QtPrintDialogs>(this);
     installCourseScript();
     placePage();
 }
@@ -292,6 +295,25 @@ void BrowserPane::refreshCourseMarks() {
     installCourseScript();
     m_coursePage->runJavaScript("window.postMessage({velsoraCourse: " + courseMarksJson() +
                                 "}, '*');");
+}
+
+PagePrintWindow* BrowserPane::printBrowser(int printWindow) {
+    if (printWindow < 0 || printWindow > 2) {
+        if (m_hooks.inform) {
+            m_hooks.inform("印刷するウィンドウの番号が正しくありません: " +
+                           std::to_string(printWindow));
+        }
+        return nullptr;
+    }
+    auto* pageWindow = new PagePrintWindow(*m_printDialogs, window());
+    pageWindow->setStartingAddress(
+        m_frameAddresses.address(static_cast<BrowserFrame>(printWindow)));
+    pageWindow->load();
+    return pageWindow;
+}
+
+void BrowserPane::setPrintDialogs(std::unique_ptr<PrintDialogs> dialogs) {
+    m_printDialogs = std::move(dialogs);
 }
 
 int BrowserPane::setToolbarVisible(bool visible) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <QTimer>
@@ -19,6 +20,8 @@ namespace velsora {
 
 class CoursePage;
 class CourseProgress;
+class PagePrintWindow;
+class PrintDialogs;
 
 // What the browser pane asks of the rest of the program.
 struct BrowserPaneHooks {
@@ -82,6 +85,12 @@ public:
     const std::string& frameAddress(BrowserFrame frame) const {
         return m_frameAddresses.address(frame);
     }
+    // PrintBrowser: a new page-print window for the last address of frame 0 (main window),
+    // 1 ("Comment") or 2 ("Exercises"), shown without blocking; another number is an error.
+    PagePrintWindow* printBrowser(int printWindow);
+    // The print dialogs the page-print windows use (Qt's own unless a test sets others).
+    void setPrintDialogs(std::unique_ptr<PrintDialogs> dialogs);
+
     // Whether the page is still loading (the busy watch runs).
     bool isBusy() const { return m_busy; }
 
@@ -117,6 +126,7 @@ private:
     std::string m_startingAddress;
     std::string m_applicationFolder;
     CourseProgress* m_course = nullptr;
+    std::unique_ptr<PrintDialogs> m_printDialogs;
     FrameAddresses m_frameAddresses;
     // AddressPending and SuppressAddressNavigation.
     bool m_addressPending = false;

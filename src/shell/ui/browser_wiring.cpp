@@ -12,6 +12,7 @@
 #include "editor/ui/score_editor_widget.h"
 #include "editor/ui/score_widget.h"
 #include "main_frame.h"
+#include "print/ui/frame_choice_dialog.h"
 #include "score_editor.h"
 #include "score_window.h"
 #include "shell/app_state.h"
@@ -58,6 +59,13 @@ void connectBrowserPane(MainFrame& frame, AppState& state, ShellServices& servic
     pane.setHooks(std::move(hooks));
     pane.setCourseProgress(&course);
 
+    // mnuFilePrintBrowser and the pane's Print button: the frame to print, then its window.
+    frame.setCommandHandler(Command::PrintBrowserPage, [&frame, &pane] {
+        FrameChoiceDialog choice(&frame);
+        if (std::optional<int> index = choice.choose()) {
+            pane.printBrowser(*index + 1);
+        }
+    });
     frame.setCommandHandler(Command::HomePage,
                             [&pane, &state] { pane.navigate(makerHomePage(state)); });
     QObject::connect(&score.editor().feedback(), &FeedbackController::answeredCleanly, &pane,

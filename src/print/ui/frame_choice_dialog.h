@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace velsora {
+
+// The choice of the browser frame to print (frmSelect): the explanation ("解説") or the exercise
+// list ("課題"). Its Tag is the index of the chosen option, or empty when cancelled.
+class FrameChoiceDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrameChoiceDialog(QWidget* owner);
+
+    // Shows the dialog modally: 0 for the explanation, 1 for the exercise list, nothing when
+    // cancelled.
+    std::optional<int> choose();
+
+    QRadioButton* option(int index) const { return index == 0 ? m_option0 : m_option1; }
+    QPushButton* okButton() const { return m_cmdOK; }
+    QPushButton* cancelButton() const { return m_cmdCancel; }
+    // The Tag: the chosen index as text, or "" after Cancel.
+    const QString& tag() const { return m_tag; }
+
+private:
+    QLabel* m_lblSelect;
+    QRadioButton* m_option0;
+    QRadioButton* m_option1;
+    QPushButton* m_cmdOK;
+    QPushButton* m_cmdCancel;
+    QString m_tag;
+};
+
+} // namespace velsora
