@@ -9,6 +9,9 @@
 namespace velsora {
 namespace {
 
+// The voicings and decisions kept while planning are dropped between sequences past this.
+constexpr std::size_t kPlanCacheBudgetBytes = std::size_t{128} << 20;
+
 std::uint64_t toCount(const BigCount& value) {
     return value.toUint64().value_or(UINT64_MAX);
 }
@@ -106,6 +109,48 @@ Result<VoicingRunResult> exportAnswers(AnswerSpace& space, const ExportRange& ra
     VoicingRunOptions options;
     options.answerFolder = folder;
     return runVoicingSearch(exercise, sequences, solver, options, quiet);
+}
+
+Result<std::optional<VoicingRunPlan>> planVoicingRun(const GeneratorExercise& exercise,
+                                                     ChordSequenceSource& sequences,
+                                                     GeneratorObserver& observer) {
+    if (Status status = sequences.rewind(); !status) {
+        return status.error();
+    }
+    ConnectionCache cache(exercise);
+    AnswerSearch search(cache, kPlanCacheBudgetBytes);
+    GeneratorObserver quiet;
+    VoicingRunPlan plan;
+    const double total = static_cast<double>(sequences.count());
+    std::vector<int> codes;
+    while (true) {
+        Result<bool> more = sequences.next(codes);
+        if (!more) {
+            return more.error();
+        }
+        if (!*more) {
+            break;
+        }
+        Result<SequenceSolver::Outcome> prepared = search.prepare(codes, quiet);
+        if (!prepared) {
+            return prepared.error();
+        }
+        plan.sequences += 1;
+        plan.answers += search.exactAnswerCount();
+        const BigCount bytes = search.estimatedFileBytes();
+        if (plan.sequences == 1) {
+            plan.firstSequenceBytes = bytes;
+        }
+        plan.bytes += bytes;
+        observer.sequenceProgress(100.0 * plan.sequences.toDouble() / std::max(total, 1.0));
+        if (observer.cancelRequested()) {
+            return std::optional<VoicingRunPlan>();
+        }
+    }
+    if (Status status = sequences.rewind(); !status) {
+        return status.error();
+    }
+    return std::optional<VoicingRunPlan>(std::move(plan));
 }
 
 } // namespace velsora

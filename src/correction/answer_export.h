@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "answer_space.h"
@@ -52,5 +53,18 @@ ExportSize exportSize(AnswerSpace& space, const ExportRange& range);
 // and a cancelled export leaves no temporary file.
 Result<VoicingRunResult> exportAnswers(AnswerSpace& space, const ExportRange& range,
                                        const std::string& folder, GeneratorObserver& observer);
+
+// The voicing run over a chord-sequence file, planned before any answer file is written: every
+// sequence is solved once to count its answers. Cancelled (null plan) when the observer asks.
+struct VoicingRunPlan {
+    BigCount sequences;
+    BigCount answers;
+    // The answer files together, estimated; and those of the first sequence alone.
+    BigCount bytes;
+    BigCount firstSequenceBytes;
+};
+Result<std::optional<VoicingRunPlan>> planVoicingRun(const GeneratorExercise& exercise,
+                                                     ChordSequenceSource& sequences,
+                                                     GeneratorObserver& observer);
 
 } // namespace velsora

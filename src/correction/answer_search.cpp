@@ -121,6 +121,23 @@ std::vector<std::uint32_t> AnswerSearch::answer(BigCount k) const {
     return chosen;
 }
 
+BigCount AnswerSearch::estimatedFileBytes() const {
+    const std::vector<std::uint32_t> first = answer(BigCount(1));
+    if (first.empty()) {
+        return BigCount();
+    }
+    std::uint64_t line = 1;
+    for (int c = 1; c <= chordCount(); ++c) {
+        line += voicingFragment(m_codes[static_cast<std::size_t>(c - 1)],
+                                voicing(c, first[static_cast<std::size_t>(c - 1)]))
+                    .size() +
+                1;
+    }
+    const std::uint64_t counts =
+        m_answerCount.toString().size() + 2 + std::to_string(chordCount()).size() + 2;
+    return m_answerCount * BigCount(line) + BigCount(counts);
+}
+
 Result<SequenceSolver::Outcome> AnswerSearch::writeAnswers(const std::string& path,
                                                            GeneratorObserver& observer) {
     Result<TextFileWriter> created = TextFileWriter::create(path);

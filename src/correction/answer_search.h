@@ -29,6 +29,9 @@ public:
 
     // A of the prepared sequence, at any size.
     const BigCount& exactAnswerCount() const { return m_answerCount; }
+    // The bytes of the answer file: its two count lines, and every answer line taken at the
+    // length of the first (lines differ only where a pitch or code has more digits).
+    BigCount estimatedFileBytes() const;
     // The voicing indices (0-based, one per chord) of answer k (1-based) in file order; empty
     // when there is no answer k.
     std::vector<std::uint32_t> answer(BigCount k) const;
