@@ -198,6 +198,24 @@ bool AnswerBrowser::showNext(int n, int m, int k) {
     return true;
 }
 
+bool AnswerBrowser::showGenerated(const GeneratedAnswer& answer) {
+    if (m_model->header().exerciseId.empty() || answer.codes.empty()) {
+        return false;
+    }
+    const int n = static_cast<int>(answer.codes.size());
+    m_answers = ResultAnswers(1, n);
+    for (int c = 0; c < n; ++c) {
+        m_answers.append(static_cast<std::int16_t>(answer.codes[static_cast<std::size_t>(c)]));
+        for (int pitch : answer.pitches[static_cast<std::size_t>(c)]) {
+            m_answers.append(static_cast<std::int16_t>(pitch));
+        }
+    }
+    copyChordBoxes();
+    m_total = 1;
+    m_value = 1;
+    return showNext(n, m_boxCount, 1);
+}
+
 std::optional<int> AnswerBrowser::numberChanged(std::string_view text) {
     const std::optional<double> number = numericValue(text);
     if (!number || *number < 1 || *number > m_total) {

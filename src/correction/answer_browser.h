@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "answer_space.h"
 #include "result_answers.h"
 
 namespace velsora {
@@ -44,6 +45,10 @@ public:
     // ShowNext(n, m, k): answer k with its chord symbols on surface 1; n = 0 keeps the stored n
     // and m. False (nothing changes) when answer k was not read completely.
     bool showNext(int n, int m, int k);
+
+    // An answer found from the count of the open exercise, shown on surface 1 without a file:
+    // it becomes the only answer held, on freshly made chord boxes of surface 1.
+    bool showGenerated(const GeneratedAnswer& answer);
 
     // txtAnsNumber changed: a number within 1..A becomes the up/down value and is shown; any
     // other text changes nothing. Returns the answer shown.

@@ -2,9 +2,13 @@
 // student would write them, go through the correction, and answer files are shown on surface 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "core/app_folder.h"
 #include "core/catalogue_reader.h"
 #include "correction/answer_browser.h"
+#include "correction/answer_space.h"
 #include "correction/correct_command.h"
 #include "correction/correction_driver.h"
 #include "correction/correction_report.h"
@@ -121,25 +125,46 @@ TEST_F(GeneratedAnswersTest, AnswerFileOfASampleIsShownOnSurfaceOne) {
     ASSERT_EQ(run.files.size(), 1u);
     EXPECT_EQ(std::filesystem::path(run.files[0]).filename(), "st010001.asn");
 
-    AnswerBrowser browser(model);
-    ASSERT_EQ(browser.open(run.files[0]), AnswerOpenOutcome::Shown);
-    const ResultAnswers& answers = browser.answers();
-    for (int k : {1, browser.total()}) {
-        ASSERT_EQ(browser.numberChanged(std::to_string(k)), k);
+    auto shownPitches = [&model] {
         std::vector<int> shown;
         for (const auto& [index, note] : model.notes().elements()) {
             if (index > 0 && note.surface == 1) {
                 shown.push_back(model.soundingPitch(index));
             }
         }
-        std::vector<int> expected;
+        return shown;
+    };
+    AnswerBrowser browser(model);
+    ASSERT_EQ(browser.open(run.files[0]), AnswerOpenOutcome::Shown);
+    const ResultAnswers answers = browser.answers();
+    const int total = browser.total();
+    std::map<int, std::vector<int>> expected;
+    for (int k : {1, total}) {
         for (int c = 1; c <= 8; ++c) {
             for (int i = 1; i <= 4; ++i) {
-                expected.push_back(answers.item(k, c, i));
+                expected[k].push_back(answers.item(k, c, i));
             }
         }
-        EXPECT_EQ(shown, expected) << "answer " << k;
+        ASSERT_EQ(browser.numberChanged(std::to_string(k)), k);
+        EXPECT_EQ(shownPitches(), expected[k]) << "answer " << k;
     }
+
+    // The same answers found from the count, without the file, on the same surface.
+    GeneratorObserver quiet;
+    std::unique_ptr<AnswerSpace> space = std::move(AnswerSpace::count(*input, quiet).value());
+    ASSERT_EQ(space->answerCount(), static_cast<std::uint64_t>(total));
+    for (int k : {1, total}) {
+        Result<GeneratedAnswer> answer = space->answer(static_cast<std::uint64_t>(k));
+        ASSERT_TRUE(answer.ok());
+        ASSERT_TRUE(browser.showGenerated(*answer));
+        EXPECT_EQ(shownPitches(), expected[k]) << "answer " << k;
+        EXPECT_EQ(model.chordBoxes().find(8 + 1)->caption,
+                  shippedCatalogue().find(answer->codes[0])->caption);
+    }
+    EXPECT_EQ(std::count_if(model.chordBoxes().elements().begin(),
+                            model.chordBoxes().elements().end(),
+                            [](const auto& entry) { return entry.second.surface == 1; }),
+              8);
 }
 
 } // namespace
