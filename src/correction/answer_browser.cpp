@@ -74,6 +74,10 @@ AnswerOpenOutcome AnswerBrowser::open(const std::string& path) {
     if (!std::filesystem::exists(path, ec)) {
         return AnswerOpenOutcome::MissingFile;
     }
+    // A folder or device under the name is no answer file; reading one would fail midway.
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        return AnswerOpenOutcome::Unreadable;
+    }
     AnswerFileContent content = readAnswerFile(path);
     m_answers = std::move(content.answers);
     if (!content.complete) {

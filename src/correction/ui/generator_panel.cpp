@@ -108,6 +108,10 @@ GeneratorPanel::GeneratorPanel(std::function<Result<GeneratorExercise>()> exerci
 
 GeneratorPanel::~GeneratorPanel() = default;
 
+bool GeneratorPanel::running() const {
+    return m_timer->isActive();
+}
+
 void GeneratorPanel::reset() {
     m_timer->stop();
     m_then = nullptr;

@@ -47,7 +47,8 @@ public:
     void chordRun();
     void voicingRun();
     void cancel();
-    bool running() const { return m_worker.running() || m_then != nullptr; }
+    // From the start of a run until its end has been shown.
+    bool running() const;
 
     QPushButton* chordRunButton() const { return m_chordRunButton; }
     QPushButton* voicingRunButton() const { return m_voicingRunButton; }

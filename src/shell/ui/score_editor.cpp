@@ -1,8 +1,12 @@
 #include "score_editor.h"
 
 #include "core/ui/slide_panels.h"
+#include "correction/generator_input.h"
+#include "correction/ui/answer_browser_panel.h"
 #include "correction/ui/feedback_wiring.h"
+#include "correction/ui/generator_panel.h"
 #include "editor/ui/playback/piano_controls.h"
+#include "editor/ui/playback/playback_controller.h"
 #include "editor/ui/score_editor_widget.h"
 #include "editor/ui/score_tool_bar.h"
 #include "score_status_bar.h"
@@ -29,6 +33,30 @@ ScoreEditor::ScoreEditor(ScoreEditorContext& context)
     m_pianoControls = m_feedback->createPianoControls(m_context.scoreWindow);
     m_feedback->modeChanged();
     connectWidget();
+    buildAnswerWindows();
+}
+
+void ScoreEditor::buildAnswerWindows() {
+    AppState& state = m_context.state;
+    m_generatorPanel = new GeneratorPanel(
+        [this]() -> Result<GeneratorExercise> {
+            Result<GeneratorExercise> exercise =
+                generatorExerciseFromScore(m_widget->model(), m_context.state.chordCatalogue);
+            if (exercise && exercise->exerciseId.empty()) {
+                exercise->exerciseId = "answer";
+            }
+            return exercise;
+        },
+        m_context.files, m_context.messages);
+    m_feedback->correctionWindow().setGeneratorPanel(m_generatorPanel);
+
+    AnswerBrowserHooks hooks;
+    hooks.showAnswerSurface = [this](bool shown) { m_widget->setGeneratedScoreVisible(shown); };
+    hooks.answerChanged = [this] { m_feedback->playback().scoreChanged(); };
+    m_answerBrowser = new AnswerBrowserPanel(
+        m_widget->model(), state.chordCatalogue, state.messageTexts, m_context.files,
+        m_context.messages, std::move(hooks), m_widget->container(1));
+    m_answerBrowser->move(4, 4);
 }
 
 ScoreEditor::~ScoreEditor() = default;
@@ -95,6 +123,8 @@ void ScoreEditor::drawEmptyScore() {
 
 void ScoreEditor::showDocument() {
     menusChanged();
+    // Another exercise ends the display of generated answers.
+    m_answerBrowser->close();
     m_widget->showDocument();
 }
 
@@ -119,6 +149,10 @@ void ScoreEditor::setEditMode(ScoreMode mode) {
 }
 
 void ScoreEditor::modeChanged() {
+    // Every mode change returns to the exercise's own score.
+    if (m_answerBrowser->isVisible()) {
+        m_answerBrowser->close();
+    }
     m_feedback->modeChanged();
 }
 
@@ -203,6 +237,12 @@ bool ScoreEditor::runCommand(Command command) {
         return true;
     case Command::Play:
         m_feedback->play();
+        return true;
+    case Command::CreateAnswers:
+        m_feedback->correctionWindow().openGenerator();
+        return true;
+    case Command::OpenAnswers:
+        m_answerBrowser->openCommand();
         return true;
     default:
         return false;

@@ -14,7 +14,10 @@ namespace velsora {
 
 struct AppState;
 struct NoteRecord;
+class AnswerBrowserPanel;
 class FeedbackController;
+class FileChooser;
+class GeneratorPanel;
 class FrameCommands;
 class MessagePanel;
 class MessagePresenter;
@@ -29,6 +32,7 @@ class SlidePanels;
 struct ScoreEditorContext {
     AppState& state;
     MessagePresenter& messages;
+    FileChooser& files;
     SlidePanels& panels;
     MessagePanel& messagePanel;
     ScoreStatusBar& statusBar;
@@ -100,8 +104,8 @@ public:
     // Rewind: the play position returns to the start and the score scrolls to its left end.
     void rewind();
     // The score window's share of the menu commands (semitone up and down, delete, stem flip,
-    // chord input, play, correct). Returns false for a command the score does not do; the shell
-    // then does nothing.
+    // chord input, play, correct, the generator and the answer browser). Returns false for a
+    // command the score does not do; the shell then does nothing.
     bool runCommand(Command command);
     // The menu state or the settings changed: the ticks and availabilities the editor reads.
     void menusChanged();
@@ -111,9 +115,14 @@ private:
     void editCommandsChanged();
     void noteValueChosenByKey();
 
+    void buildAnswerWindows();
+
     ScoreEditorContext& m_context;
     ScoreEditorWidget* m_widget;
     std::unique_ptr<FeedbackController> m_feedback;
+    // The generator panel lives in the correction window, the answer browser over surface 1.
+    GeneratorPanel* m_generatorPanel = nullptr;
+    AnswerBrowserPanel* m_answerBrowser = nullptr;
     PianoControls* m_pianoControls = nullptr;
     // The key name style the score shows; -1 before the settings were first applied.
     int m_keyNameStyle = -1;

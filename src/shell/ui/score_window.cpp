@@ -40,8 +40,8 @@ ScoreWindow::ScoreWindow(AppState& state, ShellServices& services, FrameCommands
 
     m_statusBar = new ScoreStatusBar(this);
     m_context = std::make_unique<ScoreEditorContext>(
-        ScoreEditorContext{m_state, m_services.messages, m_panels, messagePanel, *m_statusBar,
-                           m_frame, this, m_services.random});
+        ScoreEditorContext{m_state, m_services.messages, m_services.files, m_panels, messagePanel,
+                           *m_statusBar, m_frame, this, m_services.random});
     m_editor = std::make_unique<ScoreEditor>(*m_context);
 
     m_toolBar = m_editor->toolBar();

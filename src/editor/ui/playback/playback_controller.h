@@ -81,6 +81,9 @@ public slots:
     void modeChanged();
     // A click on "ON AIR" label k.
     void switchScore(int score);
+    // The notes of a score changed (another generated answer): the next Play rebuilds its
+    // schedule.
+    void scoreChanged() { m_transport.invalidateSchedule(); }
 
     void playTimerTick();
     void scrollTimerTick(int element);
