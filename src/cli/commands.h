@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -52,8 +53,13 @@ struct GenerateOptions {
     std::string path;
     bool chordsOnly = false;
     bool countOnly = false;
+    bool perSequence = false;
     bool json = false;
     std::string out;
+    // Answer K of all answers, in decimal; empty: none.
+    std::string answer;
+    // Nothing is written when the files would be larger.
+    std::uint64_t maxBytes = std::uint64_t{1} << 30;
 };
 void runGenerate(const GenerateOptions& options);
 

@@ -6,6 +6,10 @@
 #include "commands.h"
 #include "core/app_folder.h"
 #include "core/chord_catalogue.h"
+#include "correction/answer_export.h"
+#include "correction/answer_search.h"
+#include "correction/answer_space.h"
+#include "correction/chord_sequence_file.h"
 #include "correction/generator.h"
 #include "correction/generator_input.h"
 #include "document/exercise_loader.h"
@@ -18,15 +22,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The voicings and decisions kept while listing the sequences one by one are dropped past this.
+constexpr std::size_t kListingCacheBytes = std::size_t{128} << 20;
+
 template <typename T> T valueOrFail(Result<T> result, const std::string& what) {
     if (!result) {
         failBadInput(what + ": " + result.error().message);
     }
     return std::move(result).value();
 }
-
-// The command line answers the generator's question with yes and never cancels.
-class QuietObserver : public GeneratorObserver {};
 
 GeneratorExercise exerciseFromFile(const std::string& path, const ChordCatalogue& catalogue) {
     LoadContext context;
@@ -45,18 +49,6 @@ GeneratorExercise exerciseFromFile(const std::string& path, const ChordCatalogue
     return exercise;
 }
 
-std::vector<std::vector<int>> listSequences(ChordSequenceSource& sequences) {
-    std::vector<std::vector<int>> all;
-    if (!sequences.rewind()) {
-        failBadInput("cannot read the chord sequences again");
-    }
-    std::vector<int> codes;
-    while (valueOrFail(sequences.next(codes), "cannot read the chord sequences")) {
-        all.push_back(codes);
-    }
-    return all;
-}
-
 std::string captionsOf(const std::vector<int>& codes, const ChordCatalogue& catalogue) {
     std::string text;
     for (int code : codes) {
@@ -66,6 +58,89 @@ std::string captionsOf(const std::vector<int>& codes, const ChordCatalogue& cata
     return text;
 }
 
+std::string numberList(const std::vector<int>& numbers) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + std::to_string(numbers[i]);
+    }
+    return text + "]";
+}
+
+// Every sequence, or the answers of every sequence, in file order, one at a time.
+template <typename Visit> void forEachSequence(AnswerSpace& space, Visit visit) {
+    ChordSequenceCursor cursor = space.chords().cursor();
+    std::vector<int> codes;
+    while (cursor.next(codes)) {
+        visit(codes);
+    }
+}
+
+void printAnswer(AnswerSpace& space, const std::string& decimal, bool json,
+                 const ChordCatalogue& catalogue) {
+    const std::optional<BigCount> K = BigCount::parse(decimal);
+    if (!K) {
+        failBadInput("--answer needs a whole number, not \"" + decimal + "\"");
+    }
+    const GeneratedAnswer answer = valueOrFail(space.answer(*K), "no answer " + decimal);
+    if (json) {
+        std::cout << "{\n  \"sequence_index\": " << answer.sequenceIndex
+                  << ",\n  \"answer_index\": " << answer.answerIndex
+                  << ",\n  \"chords\": " << numberList(answer.codes) << ",\n  \"pitches\": [";
+        for (std::size_t c = 0; c < answer.pitches.size(); ++c) {
+            std::cout << (c == 0 ? "" : ", ")
+                      << numberList({answer.pitches[c].begin(), answer.pitches[c].end()});
+        }
+        std::cout << "]\n}\n";
+        return;
+    }
+    std::cout << "answer " << decimal << ": sequence " << answer.sequenceIndex << ", answer "
+              << answer.answerIndex << '\n';
+    for (std::size_t c = 0; c < answer.codes.size(); ++c) {
+        std::cout << captionsOf({answer.codes[c]}, catalogue);
+        for (int pitch : answer.pitches[c]) {
+            std::cout << ' ' << pitch;
+        }
+        std::cout << '\n';
+    }
+}
+
+// The files of all sequences, or of the chord-sequence file alone; nothing when they would be
+// larger than the cap.
+std::vector<std::string> writeFiles(AnswerSpace& space, const GenerateOptions& options,
+                                    const fs::path& folder) {
+    const ExportSize size = exportSize(space, allSequences(space));
+    const BigCount chordFileBytes =
+        BigCount(space.sequenceCount().toString().size() + 4) + space.sequenceLineBytes();
+    const BigCount bytes = options.chordsOnly ? chordFileBytes : size.bytes;
+    if (bytes > BigCount(options.maxBytes)) {
+        failBadInput("the files would take " + bytes.toString() + " bytes (" +
+                     space.sequenceCount().toString() + " chord sequences, " +
+                     space.answerCount().toString() + " answers), more than --max-bytes " +
+                     std::to_string(options.maxBytes) + "; nothing was written");
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        failBadInput("cannot create " + folder.string() + ": " + ec.message());
+    }
+    const GeneratorExercise& exercise = space.exercise();
+    const std::string chordPath = (folder / chordSequenceFileName(exercise.exerciseId)).string();
+    if (options.chordsOnly) {
+        SequenceRange all(space.chords(), BigCount(1), space.sequenceCount());
+        if (Status saved = writeChordSequenceFile(chordPath, all, *exercise.context.catalogue);
+            !saved) {
+            failBadInput("cannot write " + chordPath + ": " + saved.error().message);
+        }
+        return {chordPath};
+    }
+    GeneratorObserver quiet;
+    VoicingRunResult written = valueOrFail(
+        exportAnswers(space, allSequences(space), folder.string(), quiet), "cannot write");
+    std::vector<std::string> files{chordPath};
+    files.insert(files.end(), written.files.begin(), written.files.end());
+    return files;
+}
+
 } // namespace
 
 void runGenerate(const GenerateOptions& options) {
@@ -73,59 +148,75 @@ void runGenerate(const GenerateOptions& options) {
     const ChordCatalogue catalogue =
         valueOrFail(ChordCatalogue::load(cataloguePath), "cannot read " + cataloguePath);
     const GeneratorExercise exercise = exerciseFromFile(options.path, catalogue);
+    GeneratorObserver quiet;
+    std::unique_ptr<AnswerSpace> space =
+        valueOrFail(AnswerSpace::count(exercise, quiet), "cannot count the answers");
 
+    if (!options.answer.empty()) {
+        printAnswer(*space, options.answer, options.json, catalogue);
+        return;
+    }
     fs::path folder =
         options.out.empty() ? fs::path(options.path).parent_path() : fs::path(options.out);
     if (folder.empty()) {
         folder = ".";
     }
-    const bool writing = !options.countOnly;
-    if (writing) {
-        std::error_code ec;
-        fs::create_directories(folder, ec);
-        if (ec) {
-            failBadInput("cannot create " + folder.string() + ": " + ec.message());
-        }
-    }
-
-    QuietObserver observer;
-    ChordRun chords = valueOrFail(ChordRun::run(exercise, observer), "chord run failed");
     std::vector<std::string> files;
-    if (writing) {
-        const std::string chordPath =
-            (folder / chordSequenceFileName(exercise.exerciseId)).string();
-        if (Status saved = chords.save(chordPath); !saved) {
-            failBadInput("cannot write " + chordPath + ": " + saved.error().message);
+    if (!options.countOnly) {
+        files = writeFiles(*space, options, folder);
+    }
+
+    // S and T first; the sequences and their answers follow one at a time.
+    AnswerSearch search(space->cache(), kListingCacheBytes);
+    auto answersOf = [&](const std::vector<int>& codes) {
+        valueOrFail(search.prepare(codes, quiet), "cannot solve a chord sequence");
+        return search.exactAnswerCount();
+    };
+    const bool listing = options.perSequence && !options.chordsOnly;
+    if (!options.json) {
+        std::cout << "S = " << space->sequenceCount() << "\nT = " << space->answerCount()
+                  << std::endl;
+        if (options.perSequence) {
+            std::uint64_t s = 0;
+            forEachSequence(*space, [&](const std::vector<int>& codes) {
+                std::cout << ++s << ": " << captionsOf(codes, catalogue);
+                if (listing) {
+                    std::cout << "  A = " << answersOf(codes);
+                }
+                std::cout << '\n';
+            });
         }
-        files.push_back(chordPath);
-    }
-
-    VoicingRunResult answers;
-    if (!options.chordsOnly) {
-        VoicingRunOptions voicing;
-        voicing.answerFolder = folder.string();
-        voicing.countOnly = options.countOnly;
-        answers = valueOrFail(runVoicingSearch(exercise, chords.sequences(), voicing, observer),
-                              "voicing run failed");
-        files.insert(files.end(), answers.files.begin(), answers.files.end());
-    }
-
-    const std::vector<std::vector<int>> sequences = listSequences(chords.sequences());
-    if (options.json) {
-        std::cout << generatedJson(sequences, answers.answersPerSequence, files) << '\n';
+        for (const std::string& file : files) {
+            std::cout << "wrote " << file << '\n';
+        }
         return;
     }
-    std::cout << "S = " << chords.sequenceCount() << '\n';
-    for (std::size_t s = 0; s < sequences.size(); ++s) {
-        std::cout << s + 1 << ": " << captionsOf(sequences[s], catalogue);
-        if (s < answers.answersPerSequence.size()) {
-            std::cout << "  A = " << answers.answersPerSequence[s];
+    std::cout << "{\n  \"sequence_count\": " << space->sequenceCount()
+              << ",\n  \"total_answers\": " << space->answerCount();
+    // A JSON array of one item per sequence, printed as the sequences are walked.
+    auto streamArray = [&](const char* name, const char* separator, auto item) {
+        std::cout << ",\n  \"" << name << "\": [";
+        const char* before = "";
+        forEachSequence(*space, [&](const std::vector<int>& codes) {
+            std::cout << before << item(codes);
+            before = separator;
+        });
+        std::cout << "]";
+    };
+    if (options.perSequence) {
+        streamArray("sequences", ", ", numberList);
+    }
+    if (listing) {
+        streamArray("answers_per_sequence", ", ", answersOf);
+    }
+    if (!options.countOnly) {
+        std::cout << ",\n  \"files\": [";
+        for (std::size_t f = 0; f < files.size(); ++f) {
+            std::cout << (f == 0 ? "" : ", ") << jsonString(files[f]);
         }
-        std::cout << '\n';
+        std::cout << "]";
     }
-    for (const std::string& file : files) {
-        std::cout << "wrote " << file << '\n';
-    }
+    std::cout << "\n}\n";
 }
 
 } // namespace velsora::cli

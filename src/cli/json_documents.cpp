@@ -306,14 +306,8 @@ std::string answerVerdictJson(const CorrectionRun& run, const ChordTable& table)
     return dumped(out);
 }
 
-std::string generatedJson(const std::vector<std::vector<int>>& sequences,
-                          const std::vector<std::uint64_t>& answersPerSequence,
-                          const std::vector<std::string>& files) {
-    Json out = Json::object();
-    out["sequences"] = sequences;
-    out["answers_per_sequence"] = answersPerSequence;
-    out["files"] = files;
-    return dumped(out);
+std::string jsonString(const std::string& text) {
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace velsora::cli

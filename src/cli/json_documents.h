@@ -44,8 +44,7 @@ std::string preparationFailureJson(const CorrectPreparation& prepared,
                                    const std::vector<int>& marked);
 std::string answerVerdictJson(const CorrectionRun& run, const ChordTable& table);
 
-std::string generatedJson(const std::vector<std::vector<int>>& sequences,
-                          const std::vector<std::uint64_t>& answersPerSequence,
-                          const std::vector<std::string>& files);
+// A string as a JSON string literal, for output written piece by piece.
+std::string jsonString(const std::string& text);
 
 } // namespace velsora::cli

@@ -94,9 +94,18 @@ void addGenerateCommand(CLI::App& app) {
     generate->add_flag("--chords-only", options->chordsOnly,
                        "only the chord run: find and save the chord sequences");
     generate->add_flag("--count-only", options->countOnly,
-                       "count the sequences and answers without writing any file");
+                       "count the sequences S and all answers T exactly, without writing a file");
+    generate->add_flag("--per-sequence", options->perSequence,
+                       "also list every sequence and its number of answers, one at a time");
+    generate->add_option("--answer", options->answer,
+                         "print answer K of all answers (sequences in file order, then answers "
+                         "in file order) without writing a file");
     generate->add_flag("--json", options->json,
-                       "print {\"sequences\", \"answers_per_sequence\", \"files\"} as JSON");
+                       "print JSON: {\"sequence_count\", \"total_answers\"} and, as asked, "
+                       "\"sequences\", \"answers_per_sequence\", \"files\"; for --answer "
+                       "{\"sequence_index\", \"answer_index\", \"chords\", \"pitches\"}");
+    generate->add_option("--max-bytes", options->maxBytes,
+                         "write nothing when the files would be larger (default 1 GiB)");
     generate->add_option("--out", options->out, "folder for the files (created when missing)");
     generate->callback([options] { runGenerate(*options); });
 }
