@@ -29,7 +29,7 @@ int fail(const std::string& message) {
 
 // The painted score ends at the last bar line; the surface itself is wider.
 int usedWidth(const velsora::ScoreModel& model) {
-    const auto& header = model.header();
+    const auto& header = model.score().header();
     const int slotCount = header.barCount * header.beatsPerBar;
     return 110 + 50 * slotCount + 12;
 }
@@ -71,10 +71,10 @@ int main(int argc, char** argv) {
     }
 
     velsora::ScoreModel model;
-    model.setCatalogue(&*catalogue);
-    model.document().fileHeader = content->fileHeader;
-    model.document().header = content->header;
-    model.document().noteRecords = content->noteRecords;
+    model.score().setCatalogue(&*catalogue);
+    model.score().document().fileHeader = content->fileHeader;
+    model.score().document().header = content->header;
+    model.score().document().noteRecords = content->noteRecords;
     velsora::openDocumentIntoScore(model);
     if (mark) {
         auto messages = velsora::TextCatalogue::load(folder + "Message1.mgt");

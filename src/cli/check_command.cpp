@@ -69,8 +69,8 @@ void openIntoScore(const std::string& path, const ChordCatalogue& catalogue, Sco
     if (!loaded) {
         failBadInput("cannot open " + path + ": " + loaded.error().message);
     }
-    model.setCatalogue(&catalogue);
-    model.document() = std::move(loaded->document);
+    model.score().setCatalogue(&catalogue);
+    model.score().document() = std::move(loaded->document);
     openDocumentIntoScore(model);
 }
 

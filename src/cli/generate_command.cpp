@@ -37,8 +37,8 @@ GeneratorExercise exerciseFromFile(const std::string& path, const ChordCatalogue
     context.chordDefinitionCount = catalogue.definitionCount();
     LoadedExercise loaded = valueOrFail(loadExercise(path, context), "cannot open " + path);
     ScoreModel model;
-    model.setCatalogue(&catalogue);
-    model.document() = std::move(loaded.document);
+    model.score().setCatalogue(&catalogue);
+    model.score().document() = std::move(loaded.document);
     openDocumentIntoScore(model);
     GeneratorExercise exercise =
         valueOrFail(generatorExerciseFromScore(model, catalogue), "cannot generate for " + path);

@@ -12,7 +12,7 @@ void runResave(const std::string& input, const std::string& output) {
         failBadInput(input + ": " + content.error().message);
     }
     ScoreModel model;
-    ExerciseDocument& document = model.document();
+    ExerciseDocument& document = model.score().document();
     document.fileHeader = content->fileHeader;
     document.header = content->header;
     document.noteRecords = content->noteRecords;

@@ -63,10 +63,10 @@ std::optional<double> numericValue(std::string_view text) {
 } // namespace
 
 AnswerOpenOutcome AnswerBrowser::open(const std::string& path) {
-    if (m_model->header().exerciseId.empty()) {
+    if (m_model->score().header().exerciseId.empty()) {
         return AnswerOpenOutcome::NoExercise;
     }
-    m_model->document().activeScore = kAnswerSurface;
+    m_model->score().document().activeScore = kAnswerSurface;
     if (path.empty()) {
         return AnswerOpenOutcome::NoFileName;
     }
@@ -91,7 +91,7 @@ AnswerOpenOutcome AnswerBrowser::open(const std::string& path) {
 }
 
 void AnswerBrowser::copyChordBoxes() {
-    LabelArray& boxes = m_model->chordBoxes();
+    LabelArray& boxes = m_model->score().chordBoxes();
     for (int index : boxes.indices()) {
         if (boxes.find(index)->surface == kAnswerSurface) {
             boxes.remove(index);
@@ -122,8 +122,8 @@ void AnswerBrowser::copyChordBoxes() {
 }
 
 void AnswerBrowser::removeSurfaceNotes() {
-    LabelArray& notes = m_model->notes();
-    LabelArray& symbols = m_model->symbols();
+    LabelArray& notes = m_model->score().notes();
+    LabelArray& symbols = m_model->score().symbols();
     for (int index : notes.indices()) {
         if (notes.find(index)->surface != kAnswerSurface) {
             continue;
@@ -143,41 +143,41 @@ bool AnswerBrowser::showNext(int n, int m, int k) {
     if (!m_answers.isComplete(k)) {
         return false;
     }
-    m_model->document().activeScore = kAnswerSurface;
+    m_model->score().document().activeScore = kAnswerSurface;
     if (n > 0) {
         m_chordCount = n;
         m_boxCount = m;
     }
     removeSurfaceNotes();
-    const bool isBassExercise = m_model->header().isBassExercise;
-    const double noteWidth = m_model->notes().templateItem().width;
+    const bool isBassExercise = m_model->score().header().isBassExercise;
+    const double noteWidth = m_model->score().notes().templateItem().width;
     const int chords = std::min(m_chordCount, m_answers.chordCount());
     for (int c = 1; c <= chords; ++c) {
         const int boxIndex = m_boxCount + c;
-        const ScoreItem* box = m_model->chordBoxes().find(boxIndex);
+        const ScoreItem* box = m_model->score().chordBoxes().find(boxIndex);
         if (box == nullptr || boxIndex <= 0 || box->surface != kAnswerSurface) {
             continue;
         }
         const int code = m_answers.item(k, c, 0);
         std::string caption;
-        if (const ChordCatalogue* catalogue = m_model->catalogue()) {
+        if (const ChordCatalogue* catalogue = m_model->score().catalogue()) {
             if (const Chord* chord = catalogue->find(code)) {
                 caption = chord->caption;
             }
         }
         const double noteLeft = box->left + box->width / 2 - noteWidth / 2;
-        m_model->setChordBoxChord(boxIndex, 'L', chordKey(code), caption);
+        m_model->score().setChordBoxChord(boxIndex, 'L', chordKey(code), caption);
 
         // The exercise's note in this chord's slot lends its glyph, value and slot.
         std::string glyph;
         std::string tag;
         int slot = 0;
-        for (const auto& [index, note] : m_model->notes().elements()) {
+        for (const auto& [index, note] : m_model->score().notes().elements()) {
             if (index > 0 && note.surface == kExerciseSurface &&
                 std::abs(note.left - noteLeft) < kSameLeft) {
                 glyph = note.caption;
                 tag = note.tag;
-                slot = m_model->slotOfItem(note);
+                slot = m_model->score().slotOfItem(note);
                 break;
             }
         }
@@ -198,12 +198,12 @@ bool AnswerBrowser::showNext(int n, int m, int k) {
             m_model->validateNote(placed);
         }
     }
-    m_model->surface(kAnswerSurface).visible = true;
+    m_model->score().surface(kAnswerSurface).visible = true;
     return true;
 }
 
 bool AnswerBrowser::showGenerated(const GeneratedAnswer& answer) {
-    if (m_model->header().exerciseId.empty() || answer.codes.empty()) {
+    if (m_model->score().header().exerciseId.empty() || answer.codes.empty()) {
         return false;
     }
     const int n = static_cast<int>(answer.codes.size());

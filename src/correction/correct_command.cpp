@@ -11,7 +11,7 @@ namespace {
 constexpr int kAnswerSurface = 0;
 
 void paintNote(ScoreModel& model, int index) {
-    if (ScoreItem* note = model.note(index)) {
+    if (ScoreItem* note = model.score().note(index)) {
         note->foreColor = kColourFault;
     }
 }
@@ -19,7 +19,7 @@ void paintNote(ScoreModel& model, int index) {
 } // namespace
 
 AnswerInput answerInputFromScore(const ScoreModel& model) {
-    const ExerciseHeader& header = model.header();
+    const ExerciseHeader& header = model.score().header();
     AnswerInput input;
     input.barCount = header.barCount;
     input.beatsPerBar = header.beatsPerBar;
@@ -27,18 +27,18 @@ AnswerInput answerInputFromScore(const ScoreModel& model) {
     input.keySignature = header.keySignature;
     input.isMinor = header.isMinor;
     input.isBassExercise = header.isBassExercise;
-    for (const auto& [index, item] : model.notes().elements()) {
+    for (const auto& [index, item] : model.score().notes().elements()) {
         if (index > 0 && item.surface == kAnswerSurface && !item.isChordMember()) {
             input.notes.push_back({index, item.left, item.top, item.width, item.height,
-                                   model.soundingPitch(index), item.tag});
+                                   model.score().soundingPitch(index), item.tag});
         }
     }
-    for (const auto& [index, item] : model.symbols().elements()) {
+    for (const auto& [index, item] : model.score().symbols().elements()) {
         if (index > 0 && item.surface == kAnswerSurface && !item.isFix()) {
             input.symbols.push_back({item.ownerIndex(), item.caption});
         }
     }
-    for (const auto& [index, item] : model.chordBoxes().elements()) {
+    for (const auto& [index, item] : model.score().chordBoxes().elements()) {
         if (index > 0 && item.surface == kAnswerSurface) {
             input.chordBoxes.push_back({index, item.left, item.tag});
         }
@@ -48,7 +48,7 @@ AnswerInput answerInputFromScore(const ScoreModel& model) {
 
 CorrectPreparation prepareCorrection(ScoreModel& model, const TextCatalogue& messages) {
     CorrectPreparation result;
-    if (model.state().keyboardNote > 0) {
+    if (model.editing().keyboardNote > 0) {
         result.keyboardNoteRefused = !confirmKeyboardNote(model);
     }
     if (messages.count() == 0) {
@@ -88,7 +88,7 @@ CorrectionContext correctionContext(const ExerciseHeader& header, const ChordCat
 Result<CorrectionRun> correctPreparedAnswer(ScoreModel& model, const ChordTable& table,
                                             const ChordCatalogue& catalogue,
                                             const TextCatalogue& messages) {
-    CorrectionContext context = correctionContext(model.header(), catalogue);
+    CorrectionContext context = correctionContext(model.score().header(), catalogue);
     CorrectionRun run;
     if (Status status = runCorrection(table, context, run.faults); !status) {
         return status.error();
@@ -100,7 +100,7 @@ Result<CorrectionRun> correctPreparedAnswer(ScoreModel& model, const ChordTable&
 
 void paintReport(ScoreModel& model, const CorrectionReport& report, const FaultLists& faults) {
     for (int box : report.markedChordBoxes) {
-        if (ScoreItem* item = model.chordBoxes().find(box)) {
+        if (ScoreItem* item = model.score().chordBoxes().find(box)) {
             item->backColor = kColourFault;
         }
     }

@@ -24,8 +24,9 @@ Result<GeneratorExercise> generatorExerciseFromScore(const ScoreModel& model,
                          std::to_string(prepared.error),
                      preparationMessageNumber(prepared.error)};
     }
-    GeneratorExercise exercise = generatorExercise(
-        prepared.table, correctionContext(model.header(), catalogue), model.header().exerciseId);
+    GeneratorExercise exercise =
+        generatorExercise(prepared.table, correctionContext(model.score().header(), catalogue),
+                          model.score().header().exerciseId);
     for (int c = 1; c <= exercise.chordCount(); ++c) {
         if (exercise.givenPitch(c) == 0) {
             return Error{"chord " + std::to_string(c) + " has no given note", 0};

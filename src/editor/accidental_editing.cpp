@@ -15,7 +15,7 @@ bool isAccidentalLabel(const ScoreItem& symbol) {
 
 } // namespace
 
-int ScoreModel::accidentalOf(int noteIndex) const {
+int Score::accidentalOf(int noteIndex) const {
     std::string owner = std::to_string(noteIndex);
     for (const auto& [index, symbol] : m_symbols.elements()) {
         if (index > 0 && symbol.tag == owner && !symbol.isDot()) {
@@ -25,7 +25,7 @@ int ScoreModel::accidentalOf(int noteIndex) const {
     return 0;
 }
 
-int ScoreModel::unisonAccidental(int noteIndex) const {
+int Score::unisonAccidental(int noteIndex) const {
     const ScoreItem* note = m_notes.find(noteIndex);
     int slot = slotOfX(note->centreX());
     for (const auto& [index, symbol] : m_symbols.elements()) {
@@ -42,7 +42,7 @@ int ScoreModel::unisonAccidental(int noteIndex) const {
     return 0;
 }
 
-int ScoreModel::earlierAccidental(int noteIndex) const {
+int Score::earlierAccidental(int noteIndex) const {
     const ScoreItem* note = m_notes.find(noteIndex);
     if (note->surface > 1) {
         return 0;
@@ -76,23 +76,23 @@ int ScoreModel::earlierAccidental(int noteIndex) const {
 }
 
 bool ScoreModel::applyAccidental(int noteIndex, AccidentalCommand command) {
-    const ScoreItem* note = m_notes.find(noteIndex);
+    const ScoreItem* note = m_score.notes().find(noteIndex);
     if (note == nullptr || noteIndex == 0) {
         return false;
     }
-    const int k = header().keySignature;
+    const int k = m_score.header().keySignature;
     AccidentalContext context;
-    if (int e = earlierAccidental(noteIndex); e != 0) {
-        context.earlier = accidentalCode(m_symbols.find(e)->caption, k);
+    if (int e = m_score.earlierAccidental(noteIndex); e != 0) {
+        context.earlier = accidentalCode(m_score.symbols().find(e)->caption, k);
     }
-    int own = accidentalOf(noteIndex);
-    int a = own != 0 ? own : unisonAccidental(noteIndex);
+    int own = m_score.accidentalOf(noteIndex);
+    int a = own != 0 ? own : m_score.unisonAccidental(noteIndex);
     if (a != 0) {
-        context.own =
-            accidentalCode(m_symbols.find(a)->caption, context.earlier ? *context.earlier : k);
+        context.own = accidentalCode(m_score.symbols().find(a)->caption,
+                                     context.earlier ? *context.earlier : k);
     }
-    int stepPitch = m_stepPitches[stepOfY(note->centreY())];
-    context.keyAltered = isKeyAltered(stepPitch);
+    int stepPitch = m_score.stepPitchTable()[stepOfY(note->centreY())];
+    context.keyAltered = m_score.isKeyAltered(stepPitch);
     context.keySign = k > 0 ? 1 : -1;
 
     auto value = newAccidentalValue(context, command == AccidentalCommand::Flat);
@@ -101,10 +101,10 @@ bool ScoreModel::applyAccidental(int noteIndex, AccidentalCommand command) {
     }
     if (*value == 0) {
         if (own != 0) {
-            m_symbols.remove(own);
+            m_score.symbols().remove(own);
         }
     } else if (own != 0) {
-        ScoreItem* label = m_symbols.find(own);
+        ScoreItem* label = m_score.symbols().find(own);
         label->caption = accidentalGlyph(*value);
         GlyphBox box = glyphBox(label->caption);
         label->width = box.width;
@@ -113,16 +113,16 @@ bool ScoreModel::applyAccidental(int noteIndex, AccidentalCommand command) {
         addAccidental(noteIndex, accidentalGlyph(*value));
     }
     if (note->surface == 0) {
-        markDirty();
+        m_score.markDirty();
     }
     removeLaterAccidentals(noteIndex);
     return true;
 }
 
 int ScoreModel::addAccidental(int noteIndex, const std::string& glyph) {
-    const ScoreItem* note = m_notes.find(noteIndex);
+    const ScoreItem* note = m_score.notes().find(noteIndex);
     int slot = slotOfX(note->centreX());
-    ScoreItem label = m_symbols.templateItem();
+    ScoreItem label = m_score.symbols().templateItem();
     GlyphBox box = glyphBox(glyph);
     label.surface = note->surface;
     label.caption = glyph;
@@ -132,42 +132,42 @@ int ScoreModel::addAccidental(int noteIndex, const std::string& glyph) {
     label.left = slotLeft(slot);
     label.top = note->top;
     label.visible = true;
-    for (const auto& [index, other] : m_symbols.elements()) {
+    for (const auto& [index, other] : m_score.symbols().elements()) {
         if (index == 0 || !isAccidentalLabel(other) || other.surface != label.surface) {
             continue;
         }
-        const ScoreItem* owner = m_notes.find(other.ownerIndex());
+        const ScoreItem* owner = m_score.notes().find(other.ownerIndex());
         if (owner != nullptr && slotOfX(owner->centreX()) == slot &&
             std::abs(other.top - label.top) <= 4) {
             label.left -= 7;
             break;
         }
     }
-    return m_symbols.add(std::move(label)).index;
+    return m_score.symbols().add(std::move(label)).index;
 }
 
 void ScoreModel::removeLaterAccidentals(int noteIndex) {
-    const ScoreItem* note = m_notes.find(noteIndex);
-    int beats = header().beatsPerBar;
+    const ScoreItem* note = m_score.notes().find(noteIndex);
+    int beats = m_score.header().beatsPerBar;
     int bar = barOfX(note->centreX(), beats);
     int slot = slotOfX(note->centreX());
-    for (int index : m_symbols.indices()) {
-        const ScoreItem* symbol = m_symbols.find(index);
+    for (int index : m_score.symbols().indices()) {
+        const ScoreItem* symbol = m_score.symbols().find(index);
         if (!isAccidentalLabel(*symbol) || symbol->surface != note->surface ||
             symbol->top != note->top) {
             continue;
         }
-        const ScoreItem* owner = m_notes.find(symbol->ownerIndex());
+        const ScoreItem* owner = m_score.notes().find(symbol->ownerIndex());
         if (owner == nullptr || owner->index == noteIndex || owner->isGiven()) {
             continue;
         }
         if (barOfX(owner->centreX(), beats) == bar && slotOfX(owner->centreX()) > slot) {
-            m_symbols.remove(index);
+            m_score.symbols().remove(index);
         }
     }
 }
 
-int ScoreModel::soundingPitch(int noteIndex) const {
+int Score::soundingPitch(int noteIndex) const {
     const ScoreItem* note = m_notes.find(noteIndex);
     if (note == nullptr) {
         return 0;

@@ -19,8 +19,8 @@ std::string chordNumberOf(const ScoreItem& box) {
 }
 
 void createChordBoxes(ScoreModel& model) {
-    for (int slot = 1; slot <= model.slotCount(); ++slot) {
-        model.addChordBox(slot, std::string(kEmptyChordBoxCaption), "", 0);
+    for (int slot = 1; slot <= model.score().slotCount(); ++slot) {
+        model.score().addChordBox(slot, std::string(kEmptyChordBoxCaption), "", 0);
     }
 }
 
@@ -38,7 +38,7 @@ std::optional<std::string> chordNumberFromDialogResult(std::string_view result, 
 }
 
 Status applyChord(ScoreModel& model, int box, std::string_view dialogResult) {
-    const ScoreItem* item = model.chordBoxes().find(box);
+    const ScoreItem* item = model.score().chordBoxes().find(box);
     if (item == nullptr || box <= 0) {
         return Error{"no such chord box"};
     }
@@ -46,27 +46,28 @@ Status applyChord(ScoreModel& model, int box, std::string_view dialogResult) {
         return Error{"the chord of this box is given by the exercise"};
     }
     std::optional<std::string> number =
-        chordNumberFromDialogResult(dialogResult, model.header().isMinor);
+        chordNumberFromDialogResult(dialogResult, model.score().header().isMinor);
     if (!number) {
         return Error{"malformed chord dialog result"};
     }
-    const Chord* chord = model.catalogue() ? model.catalogue()->find(*number) : nullptr;
+    const Chord* chord =
+        model.score().catalogue() ? model.score().catalogue()->find(*number) : nullptr;
     if (chord == nullptr) {
         return Error{"chord " + *number + " is not in the chord catalogue"};
     }
-    model.setChordBoxChord(box, 'U', *number, chord->caption);
-    model.markDirty();
+    model.score().setChordBoxChord(box, 'U', *number, chord->caption);
+    model.score().markDirty();
     model.selectChordBox(box);
     return success();
 }
 
 std::optional<int> chordInputBox(const ScoreModel& model) {
-    const EditingState& state = model.state();
+    const EditingState& state = model.editing();
     if (state.selectedChordSlot <= 0 || state.editMode == EditMode::Piano) {
         return std::nullopt;
     }
-    int box = model.chordBoxOfSlot(state.selectedChordSlot);
-    const ScoreItem* item = model.chordBoxes().find(box);
+    int box = model.score().chordBoxOfSlot(state.selectedChordSlot);
+    const ScoreItem* item = model.score().chordBoxes().find(box);
     if (box <= 0 || item == nullptr || isLockedChordBox(*item)) {
         return std::nullopt;
     }
@@ -74,8 +75,8 @@ std::optional<int> chordInputBox(const ScoreModel& model) {
 }
 
 std::optional<ChordBoxClick> clickChordBox(ScoreModel& model, int box, bool hideChordBoxTip) {
-    const ScoreItem* item = model.chordBoxes().find(box);
-    if (item == nullptr || box <= 0 || model.state().editMode == EditMode::Piano) {
+    const ScoreItem* item = model.score().chordBoxes().find(box);
+    if (item == nullptr || box <= 0 || model.editing().editMode == EditMode::Piano) {
         return std::nullopt;
     }
     ChordBoxClick click;

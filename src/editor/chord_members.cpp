@@ -226,12 +226,12 @@ Colour ChordMemberPanel::openerColour(bool hovered) const {
 }
 
 void ChordMemberPanel::removeMemberNotes(ScoreModel& model) {
-    for (int index : model.notes().indices()) {
-        const ScoreItem* note = model.note(index);
+    for (int index : model.score().notes().indices()) {
+        const ScoreItem* note = model.score().note(index);
         if (note != nullptr && note->surface == 2 && note->isChordMember()) {
             // Lifting erases the note's ledger lines and removes its accidentals.
             model.liftNote(index);
-            model.notes().remove(index);
+            model.score().notes().remove(index);
         }
     }
 }
@@ -244,31 +244,31 @@ void ChordMemberPanel::clear() {
 }
 
 ChordMemberResult ChordMemberPanel::show(ScoreModel& model, int box, VoiceSelector selector) {
-    const ScoreItem* boxItem = model.chordBoxes().find(box);
+    const ScoreItem* boxItem = model.score().chordBoxes().find(box);
     const Chord* chord = nullptr;
     std::string number;
     if (boxItem != nullptr && box > 0 && !boxItem->tag.empty()) {
         number = boxItem->tag.substr(1);
-        chord = model.catalogue() ? model.catalogue()->find(number) : nullptr;
+        chord = model.score().catalogue() ? model.score().catalogue()->find(number) : nullptr;
     }
     if (chord == nullptr) {
         // The warning belongs to the chord shown before; it must not hold the arrow keys on a
         // box without a chord.
         m_warning = false;
-        model.state().chordWarningVisible = false;
+        model.editing().chordWarningVisible = false;
         return ChordMemberResult::NoChord;
     }
 
-    SavedLiftState saved(model.state());
+    SavedLiftState saved(model.editing());
     removeMemberNotes(model);
-    model.state().displacedNeighbour = 0;
+    model.editing().displacedNeighbour = 0;
 
     // The given note: the lowest (bass exercise) or highest note standing under the box.
-    const ExerciseHeader& header = model.header();
+    const ExerciseHeader& header = model.score().header();
     const double boxCentre = boxItem->centreX();
     std::optional<int> given;
-    for (int index : model.notes().indices()) {
-        const ScoreItem* note = model.note(index);
+    for (int index : model.score().notes().indices()) {
+        const ScoreItem* note = model.score().note(index);
         if (note == nullptr || note->surface != boxItem->surface || note->isChordMember()) {
             continue;
         }
@@ -276,7 +276,7 @@ ChordMemberResult ChordMemberPanel::show(ScoreModel& model, int box, VoiceSelect
         if (dx < 0 || dx > 50.0 / 3) {
             continue;
         }
-        int pitch = model.soundingPitch(index);
+        int pitch = model.score().soundingPitch(index);
         if (!given || (header.isBassExercise ? pitch < *given : pitch > *given)) {
             given = pitch;
         }
@@ -299,12 +299,12 @@ ChordMemberResult ChordMemberPanel::show(ScoreModel& model, int box, VoiceSelect
         request.chordCode = number;
         model.validateNote(model.placeNote(request));
     }
-    saved.restore(model.state());
+    saved.restore(model.editing());
 
     m_caption = chord->caption;
     m_name = chordLetterName(*chord, header.keySignature, header.isMinor);
     m_warning = !view.matches;
-    model.state().chordWarningVisible = m_warning;
+    model.editing().chordWarningVisible = m_warning;
     m_shownBox = box;
     return view.matches ? ChordMemberResult::Match : ChordMemberResult::Mismatch;
 }
@@ -316,8 +316,8 @@ bool ChordMemberPanel::onChordBoxSelected(ScoreModel& model, int box, bool showC
         return showChordMember && !m_open;
     }
     if (result == ChordMemberResult::Mismatch) {
-        clickSelector(model,
-                      model.header().isBassExercise ? VoiceSelector::Bass : VoiceSelector::Soprano);
+        clickSelector(model, model.score().header().isBassExercise ? VoiceSelector::Bass
+                                                                   : VoiceSelector::Soprano);
         return !m_open;
     }
     return false;

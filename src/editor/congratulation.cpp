@@ -15,7 +15,7 @@ bool isFanfareCandidate(const ScoreItem* note) {
 } // namespace
 
 int drawFanfareNote(const ScoreModel& model, const RandomSource& random) {
-    const LabelArray& notes = model.notes();
+    const LabelArray& notes = model.score().notes();
     const bool any = std::ranges::any_of(
         notes.indices(), [&](int index) { return isFanfareCandidate(notes.find(index)); });
     if (!any || !random) {
@@ -32,16 +32,16 @@ int drawFanfareNote(const ScoreModel& model, const RandomSource& random) {
 }
 
 void Congratulation::start(ScoreModel& model, double ducklingWidth) {
-    ScoreSurface& surface = model.surface(kAnswerSurface);
+    ScoreSurface& surface = model.score().surface(kAnswerSurface);
     // A second start keeps the width recorded by the first, which the end must restore.
     if (!m_running) {
         m_savedScoreExtent = surface.width;
         m_fanfarePitch = 0;
     }
-    surface.width = std::max(surface.width, model.viewWidth());
+    surface.width = std::max(surface.width, model.view().width);
     m_fanfareCount = 0;
     m_running = true;
-    if (ducklingWalksFor(model.header().barCount)) {
+    if (ducklingWalksFor(model.score().header().barCount)) {
         m_duckling.start(surface.width, ducklingWidth);
     } else {
         m_duckling.stop();
@@ -59,7 +59,7 @@ FanfareTick Congratulation::tick(ScoreModel& model, bool endRequested, const Not
     }
     model.clearSelection(false);
 
-    const ExerciseHeader& header = model.header();
+    const ExerciseHeader& header = model.score().header();
     if (endRequested || m_fanfareCount > 4 * header.barCount * header.beatsPerBar) {
         end(model);
         result.ended = true;
@@ -72,7 +72,7 @@ FanfareTick Congratulation::tick(ScoreModel& model, bool endRequested, const Not
         result.ended = true;
         return result;
     }
-    m_fanfarePitch = model.soundingPitch(note);
+    m_fanfarePitch = model.score().soundingPitch(note);
     if (send) {
         send(m_fanfarePitch, kFanfareVelocity);
     }
@@ -81,7 +81,7 @@ FanfareTick Congratulation::tick(ScoreModel& model, bool endRequested, const Not
         ++m_fanfareCount;
         colour = kColourCyan;
     }
-    model.note(note)->foreColor = colour;
+    model.score().note(note)->foreColor = colour;
     result.note = note;
     return result;
 }
@@ -89,7 +89,7 @@ FanfareTick Congratulation::tick(ScoreModel& model, bool endRequested, const Not
 void Congratulation::end(ScoreModel& model) {
     m_running = false;
     m_duckling.stop();
-    model.surface(kAnswerSurface).width = m_savedScoreExtent;
+    model.score().surface(kAnswerSurface).width = m_savedScoreExtent;
     m_savedScoreExtent = 0;
     m_fanfareCount = 0;
 }

@@ -77,12 +77,12 @@ const char* refusal(ValidationCode code) {
 }
 
 Status writeVoice(ScoreModel& model, const SourceVoiceLine& line, char kind) {
-    const ExerciseHeader& h = model.header();
+    const ExerciseHeader& h = model.score().header();
     int slot = 1;
     for (const SourceNote& note : line.notes) {
         int slots = noteLengthInSlots(note.value, h.beatUnit);
         if (!note.rest) {
-            if (slot > model.slotCount()) {
+            if (slot > model.score().slotCount()) {
                 return Error{"line " + std::to_string(note.line) + ": " + note.text +
                              " runs past the last bar"};
             }
@@ -103,13 +103,13 @@ Status writeVoice(ScoreModel& model, const SourceVoiceLine& line, char kind) {
             if (code != ValidationCode::Accepted) {
                 return Error{where + " " + refusal(code)};
             }
-            if (model.soundingPitch(index) != note.pitch) {
+            if (model.score().soundingPitch(index) != note.pitch) {
                 return Error{where + " cannot be spelled in this key and bar"};
             }
         }
         slot += slots;
     }
-    if (slot - 1 > model.slotCount()) {
+    if (slot - 1 > model.score().slotCount()) {
         return Error{"line " + std::to_string(line.line) + ": the " +
                      voiceName(line.voice, h.isBassExercise) + " runs past the last bar"};
     }
@@ -143,7 +143,7 @@ Status writeSymbols(ScoreModel& model, const std::vector<SourceSymbol>& symbols,
                      std::to_string(symbols.size()) + " chord symbols for " +
                      std::to_string(slots.size()) + " chord boxes"};
     }
-    const ExerciseHeader& h = model.header();
+    const ExerciseHeader& h = model.score().header();
     for (std::size_t i = 0; i < symbols.size(); ++i) {
         const SourceSymbol& symbol = symbols[i];
         if (symbol.caption.empty()) {
@@ -151,7 +151,7 @@ Status writeSymbols(ScoreModel& model, const std::vector<SourceSymbol>& symbols,
         }
         std::string where =
             "line " + std::to_string(symbol.line) + ": chord symbol \"" + symbol.caption + "\"";
-        int box = model.chordBoxOfSlot(slots[i], 0);
+        int box = model.score().chordBoxOfSlot(slots[i], 0);
         if (box == 0) {
             return Error{where + " has no chord box"};
         }
@@ -174,15 +174,15 @@ Status writeSymbols(ScoreModel& model, const std::vector<SourceSymbol>& symbols,
 Result<ExerciseFileContent> composeExercise(const ComposeSource& source,
                                             const ChordCatalogue& catalogue) {
     ScoreModel model;
-    model.setCatalogue(&catalogue);
-    ExerciseDocument& document = model.document();
+    model.score().setCatalogue(&catalogue);
+    ExerciseDocument& document = model.score().document();
 
     // New: the key and metre, an unnamed exercise, one empty chord box per beat.
     document.header = source.header;
     document.header.exerciseName.clear();
     model.redraw();
-    for (int slot = 1; slot <= model.slotCount(); ++slot) {
-        model.addChordBox(slot, "Click", "", 0);
+    for (int slot = 1; slot <= model.score().slotCount(); ++slot) {
+        model.score().addChordBox(slot, "Click", "", 0);
     }
 
     // The author writes the given voice and its chords, then creates the exercise.
@@ -210,8 +210,9 @@ Result<ExerciseFileContent> composeExercise(const ComposeSource& source,
     }
     for (std::size_t i = 0; i < source.symbols.size() && i < onsets.size(); ++i) {
         const SourceSymbol& symbol = source.symbols[i];
-        int box = model.chordBoxOfSlot(onsets[i], 0);
-        if (!symbol.caption.empty() && box != 0 && model.chordBoxes().find(box)->isGiven()) {
+        int box = model.score().chordBoxOfSlot(onsets[i], 0);
+        if (!symbol.caption.empty() && box != 0 &&
+            model.score().chordBoxes().find(box)->isGiven()) {
             return Error{"line " + std::to_string(symbol.line) + ": chord box " +
                          std::to_string(i + 1) + " holds a given chord"};
         }
@@ -224,16 +225,16 @@ Result<ExerciseFileContent> composeExercise(const ComposeSource& source,
     model.clearSelection(true);
     addcolnClass(model);
     ScoreModel reopened;
-    reopened.setCatalogue(&catalogue);
-    reopened.document() = model.document();
+    reopened.score().setCatalogue(&catalogue);
+    reopened.score().document() = model.score().document();
     openDocumentIntoScore(reopened);
     reopened.clearSelection(true);
     addcolnClass(reopened);
 
     ExerciseFileContent content;
-    content.fileHeader = reopened.document().fileHeader;
-    content.header = reopened.document().header;
-    content.noteRecords = reopened.document().noteRecords;
+    content.fileHeader = reopened.score().document().fileHeader;
+    content.header = reopened.score().document().header;
+    content.noteRecords = reopened.score().document().noteRecords;
     return content;
 }
 

@@ -16,7 +16,7 @@ bool lockableNote(const ScoreItem& note) {
 
 // The first chord box of the answer score under the note (centres less than a unit apart).
 int chordBoxUnder(const ScoreModel& model, const ScoreItem& note) {
-    for (const auto& [index, box] : model.chordBoxes().elements()) {
+    for (const auto& [index, box] : model.score().chordBoxes().elements()) {
         if (index > 0 && box.surface == 0 && std::abs(box.centreX() - note.centreX()) < 1) {
             return index;
         }
@@ -26,7 +26,7 @@ int chordBoxUnder(const ScoreModel& model, const ScoreItem& note) {
 
 std::set<int> chordBoxesWithNotes(const ScoreModel& model) {
     std::set<int> boxes;
-    for (const auto& [index, note] : model.notes().elements()) {
+    for (const auto& [index, note] : model.score().notes().elements()) {
         if (index > 0 && lockableNote(note)) {
             if (int box = chordBoxUnder(model, note); box != 0) {
                 boxes.insert(box);
@@ -44,19 +44,19 @@ bool holdsChord(const ScoreItem& box) {
 
 void lockGivenPart(ScoreModel& model) {
     const std::set<int> kept = chordBoxesWithNotes(model);
-    for (int index : model.notes().indices()) {
-        ScoreItem* note = model.note(index);
+    for (int index : model.score().notes().indices()) {
+        ScoreItem* note = model.score().note(index);
         if (lockableNote(*note)) {
             note->tag[0] = 'L';
         }
     }
-    for (int index : model.chordBoxes().indices()) {
-        ScoreItem* box = model.chordBoxes().find(index);
+    for (int index : model.score().chordBoxes().indices()) {
+        ScoreItem* box = model.score().chordBoxes().find(index);
         if (box->surface != 0) {
             continue;
         }
         if (!kept.contains(index)) {
-            model.chordBoxes().remove(index);
+            model.score().chordBoxes().remove(index);
         } else if (holdsChord(*box)) {
             box->tag[0] = 'L';
         }
@@ -66,9 +66,9 @@ void lockGivenPart(ScoreModel& model) {
 std::vector<int> chordSymbolsLostByLock(const ScoreModel& model) {
     const std::set<int> kept = chordBoxesWithNotes(model);
     std::vector<int> slots;
-    for (const auto& [index, box] : model.chordBoxes().elements()) {
+    for (const auto& [index, box] : model.score().chordBoxes().elements()) {
         if (index > 0 && box.surface == 0 && holdsChord(box) && !kept.contains(index)) {
-            slots.push_back(model.slotOfItem(box));
+            slots.push_back(model.score().slotOfItem(box));
         }
     }
     std::sort(slots.begin(), slots.end());

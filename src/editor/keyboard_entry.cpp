@@ -36,8 +36,8 @@ bool isKeyboardNoteKey(ScoreKey key) {
 }
 
 int firstChordBox(const ScoreModel& model) {
-    for (int index : model.chordBoxes().indices()) {
-        if (model.chordBoxes().find(index)->surface == 0) {
+    for (int index : model.score().chordBoxes().indices()) {
+        if (model.score().chordBoxes().find(index)->surface == 0) {
             return index;
         }
     }
@@ -46,8 +46,8 @@ int firstChordBox(const ScoreModel& model) {
 
 int lastEditableSlot(const ScoreModel& model) {
     int last = 0;
-    for (int index : model.chordBoxes().indices()) {
-        const ScoreItem* box = model.chordBoxes().find(index);
+    for (int index : model.score().chordBoxes().indices()) {
+        const ScoreItem* box = model.score().chordBoxes().find(index);
         if (box->surface == 0) {
             last = std::max(last, slotOfX(box->centreX()));
         }
@@ -57,10 +57,10 @@ int lastEditableSlot(const ScoreModel& model) {
 
 KeyResponse chooseNoteValue(ScoreModel& model, const std::string& image, const std::string& glyph) {
     KeyResponse response;
-    bool reversed = model.state().switches.reverse && glyph != "w";
+    bool reversed = model.editing().switches.reverse && glyph != "w";
     response.command = KeyCommand::ChooseNoteValue;
     response.imageKey = reversed ? "r" + image : image;
-    model.state().noteValueLetter = reversed ? flipStem(glyph) : glyph;
+    model.editing().noteValueLetter = reversed ? flipStem(glyph) : glyph;
     return response;
 }
 
@@ -84,18 +84,18 @@ KeyResponse tempoKey(const KeyPress& press, int sign) {
 } // namespace
 
 bool createKeyboardNote(ScoreModel& model) {
-    EditingState& state = model.state();
+    EditingState& state = model.editing();
     if (state.editMode != EditMode::Write || state.selectedChordSlot == 0) {
         return false;
     }
     int slot = state.selectedChordSlot;
-    if (!model.selectChordBox(model.chordBoxOfSlot(slot))) {
+    if (!model.selectChordBox(model.score().chordBoxOfSlot(slot))) {
         return false;
     }
     slot = state.selectedChordSlot != 0 ? state.selectedChordSlot : slot;
-    const ExerciseHeader& h = model.header();
+    const ExerciseHeader& h = model.score().header();
     int given = model.givenNoteOfSlot(slot, 0);
-    const ScoreItem* g = model.note(given);
+    const ScoreItem* g = model.score().note(given);
 
     bool bassStaff = h.isBassExercise;
     std::string glyph = state.noteValueLetter;
@@ -121,7 +121,7 @@ bool createKeyboardNote(ScoreModel& model) {
     }
 
     PlaceNoteRequest req;
-    req.pitch = model.stepPitchTable()[step];
+    req.pitch = model.score().stepPitchTable()[step];
     req.slot = slot;
     req.onBassStaff = bassStaff;
     req.glyph = glyph;
@@ -130,16 +130,16 @@ bool createKeyboardNote(ScoreModel& model) {
     req.colour = kColourKeyboardNote;
     int note = model.placeNote(req);
     state.keyboardNote = note;
-    state.editCommandsEnabled = true;
-    model.markDirty();
+    model.view().editCommandsEnabled = true;
+    model.score().markDirty();
     moveSelectedNotes(model, 0);
     return true;
 }
 
 void moveSelectedNotes(ScoreModel& model, int delta) {
     std::vector<int> moving;
-    for (int index : model.notes().indices()) {
-        const ScoreItem* note = model.note(index);
+    for (int index : model.score().notes().indices()) {
+        const ScoreItem* note = model.score().note(index);
         if (note->surface != 0 || note->isGiven()) {
             continue;
         }
@@ -148,7 +148,7 @@ void moveSelectedNotes(ScoreModel& model, int delta) {
         }
     }
     for (int index : moving) {
-        const ScoreItem* note = model.note(index);
+        const ScoreItem* note = model.score().note(index);
         if (note == nullptr) {
             continue;
         }
@@ -158,18 +158,18 @@ void moveSelectedNotes(ScoreModel& model, int delta) {
         model.dropNote(index, slot, raw + delta, false);
     }
     if (!moving.empty()) {
-        model.markDirty();
+        model.score().markDirty();
     }
 }
 
 bool confirmKeyboardNote(ScoreModel& model) {
-    EditingState& state = model.state();
+    EditingState& state = model.editing();
     int note = state.keyboardNote;
     if (note == 0) {
         return true;
     }
-    state.editCommandsEnabled = true;
-    state.accidentalCommandsEnabled = true;
+    model.view().editCommandsEnabled = true;
+    model.view().accidentalCommandsEnabled = true;
     if (model.validateNote(note) == ValidationCode::Crowded) {
         return false;
     }
@@ -182,7 +182,7 @@ bool confirmKeyboardNote(ScoreModel& model) {
 }
 
 void escapeKey(ScoreModel& model) {
-    EditingState& state = model.state();
+    EditingState& state = model.editing();
     if (state.keyboardNote != 0) {
         model.deleteNote(state.keyboardNote);
         state.keyboardNote = 0;
@@ -192,7 +192,7 @@ void escapeKey(ScoreModel& model) {
 }
 
 bool moveChordSelection(ScoreModel& model, int direction) {
-    EditingState& state = model.state();
+    EditingState& state = model.editing();
     if (state.chordWarningVisible && state.selectedChordSlot != 0) {
         return false;
     }
@@ -203,7 +203,7 @@ bool moveChordSelection(ScoreModel& model, int direction) {
     int slot = std::clamp(state.selectedChordSlot + direction, 1, last);
     int box = 0;
     for (int s = slot; s >= 1 && s <= last && box == 0; s += direction) {
-        box = model.chordBoxOfSlot(s, 0);
+        box = model.score().chordBoxOfSlot(s, 0);
     }
     if (box == 0) {
         return false;
@@ -211,20 +211,20 @@ bool moveChordSelection(ScoreModel& model, int direction) {
     if (!model.selectChordBox(box)) {
         return false;
     }
-    const ScoreItem* item = model.chordBoxes().find(box);
-    if (model.scrollBar().visible && !model.isVisibleInView(*item)) {
+    const ScoreItem* item = model.score().chordBoxes().find(box);
+    if (model.view().scroll.visible && !model.isVisibleInView(*item)) {
         model.setScrollValue(
-            scrollAfterChordMove(model.scrollBar().value, direction, model.slotCount()));
+            scrollAfterChordMove(model.view().scroll.value, direction, model.score().slotCount()));
     }
     return true;
 }
 
 bool selectHighestUserNote(ScoreModel& model) {
-    int slot = model.state().selectedChordSlot;
+    int slot = model.editing().selectedChordSlot;
     int best = 0;
     double bestTop = 0;
-    for (int index : model.notes().indices()) {
-        const ScoreItem* note = model.note(index);
+    for (int index : model.score().notes().indices()) {
+        const ScoreItem* note = model.score().note(index);
         if (note->surface != 0 || !note->isUser() || slotOfX(note->centreX()) != slot) {
             continue;
         }
@@ -242,11 +242,11 @@ bool selectHighestUserNote(ScoreModel& model) {
 }
 
 bool selectNextUserNoteDown(ScoreModel& model) {
-    int slot = model.state().selectedChordSlot;
+    int slot = model.editing().selectedChordSlot;
     std::vector<int> selected = model.selectedNotes();
     const ScoreItem* from = nullptr;
     for (int index : selected) {
-        const ScoreItem* note = model.note(index);
+        const ScoreItem* note = model.score().note(index);
         if (note->surface == 0 && slotOfX(note->centreX()) == slot) {
             from = note;
             break;
@@ -257,8 +257,8 @@ bool selectNextUserNoteDown(ScoreModel& model) {
     }
     int next = 0;
     const ScoreItem* nextNote = nullptr;
-    for (int index : model.notes().indices()) {
-        const ScoreItem* note = model.note(index);
+    for (int index : model.score().notes().indices()) {
+        const ScoreItem* note = model.score().note(index);
         if (index == from->index || note->surface != 0 || !note->isUser() ||
             slotOfX(note->centreX()) != slot) {
             continue;
@@ -286,7 +286,7 @@ bool selectNextUserNoteDown(ScoreModel& model) {
 }
 
 KeyResponse handleScoreKey(ScoreModel& model, const KeyPress& press) {
-    EditingState& state = model.state();
+    EditingState& state = model.editing();
     KeyResponse response;
     if (state.keyboardNote != 0 && !isKeyboardNoteKey(press.key)) {
         response.beep = true;
@@ -300,7 +300,7 @@ KeyResponse handleScoreKey(ScoreModel& model, const KeyPress& press) {
     case ScoreKey::Up:
     case ScoreKey::Down:
         moveSelectedNotes(model, press.key == ScoreKey::Up ? 1 : -1);
-        model.markDirty();
+        model.score().markDirty();
         break;
     case ScoreKey::R:
         model.reverseSelected();

@@ -77,18 +77,18 @@ std::vector<int> ScoreModel::placeNotes(const std::vector<PlaceNoteRequest>& req
     for (const PlaceNoteRequest& req : requests) {
         StepChoice choice;
         const Chord* chord = nullptr;
-        if (!req.chordCode.empty() && m_catalogue != nullptr) {
-            chord = m_catalogue->find(req.chordCode);
+        if (!req.chordCode.empty() && m_score.catalogue() != nullptr) {
+            chord = m_score.catalogue()->find(req.chordCode);
         }
         if (chord != nullptr) {
             choice = chooseStepForChord(
-                m_stepPitches, req.pitch,
-                chordCandidates(*chord, header().keySignature, header().isMinor));
+                m_score.stepPitchTable(), req.pitch,
+                chordCandidates(*chord, m_score.header().keySignature, m_score.header().isMinor));
         } else {
-            choice = chooseStep(m_stepPitches, req.pitch);
+            choice = chooseStep(m_score.stepPitchTable(), req.pitch);
         }
 
-        ScoreItem note = m_notes.templateItem();
+        ScoreItem note = m_score.notes().templateItem();
         GlyphBox box = glyphBox(req.glyph);
         note.surface = req.surface;
         note.caption = req.glyph;
@@ -99,7 +99,7 @@ std::vector<int> ScoreModel::placeNotes(const std::vector<PlaceNoteRequest>& req
         note.left = noteLeftInSlot(req.slot);
         note.visible = false;
         auto command = positionPlacedNote(note, req, choice.step, choice.mark);
-        ScoreItem& added = m_notes.add(std::move(note));
+        ScoreItem& added = m_score.notes().add(std::move(note));
         added.visible = true;
         indices.push_back(added.index);
         placed.push_back({added.index, req.slot, req.pitch, command});
@@ -116,7 +116,7 @@ std::vector<int> ScoreModel::placeNotes(const std::vector<PlaceNoteRequest>& req
         }
         // An accidental earlier in the bar may still change the note: bring it to its pitch.
         for (int attempt = 0; attempt < 2; ++attempt) {
-            int sounding = soundingPitch(p.note);
+            int sounding = m_score.soundingPitch(p.note);
             if (sounding == p.pitch) {
                 break;
             }
@@ -132,12 +132,12 @@ int ScoreModel::givenNoteOfSlot(int slot, int surface) const {
     double to = from + 25;
     int found = 0;
     double foundTop = 0;
-    for (const auto& [index, note] : m_notes.elements()) {
+    for (const auto& [index, note] : m_score.notes().elements()) {
         if (index == 0 || note.surface != surface || !note.isGiven() || note.left < from ||
             note.left >= to) {
             continue;
         }
-        bool better = header().isBassExercise ? note.top > foundTop : note.top < foundTop;
+        bool better = m_score.header().isBassExercise ? note.top > foundTop : note.top < foundTop;
         if (found == 0 || better) {
             found = index;
             foundTop = note.top;
@@ -148,12 +148,12 @@ int ScoreModel::givenNoteOfSlot(int slot, int surface) const {
 
 CloseNeighbours ScoreModel::closeNeighbours(int noteIndex) const {
     CloseNeighbours result;
-    const ScoreItem* note = m_notes.find(noteIndex);
+    const ScoreItem* note = m_score.notes().find(noteIndex);
     if (note == nullptr) {
         return result;
     }
     int strictOne = 0;
-    for (const auto& [index, other] : m_notes.elements()) {
+    for (const auto& [index, other] : m_score.notes().elements()) {
         if (index == 0 || index == noteIndex || other.surface != note->surface) {
             continue;
         }
@@ -175,14 +175,14 @@ CloseNeighbours ScoreModel::closeNeighbours(int noteIndex) const {
 }
 
 ValidationCode ScoreModel::validateNote(int noteIndex) {
-    ScoreItem* note = m_notes.find(noteIndex);
+    ScoreItem* note = m_score.notes().find(noteIndex);
     if (note == nullptr || noteIndex == 0) {
         return ValidationCode::OutsideScore;
     }
     if (note->tag.empty()) {
         return ValidationCode::Accepted;
     }
-    const ExerciseHeader& h = header();
+    const ExerciseHeader& h = m_score.header();
     if (!insideScore(note->centreX(), note->centreY(), h.barCount, h.beatsPerBar)) {
         return ValidationCode::OutsideScore;
     }
@@ -193,7 +193,7 @@ ValidationCode ScoreModel::validateNote(int noteIndex) {
     if (note->surface <= 1) {
         int given = givenNoteOfSlot(slotOfX(note->centreX()), note->surface);
         if (given != 0) {
-            double givenTop = m_notes.find(given)->top;
+            double givenTop = m_score.notes().find(given)->top;
             if (h.isBassExercise ? note->top > givenTop : note->top < givenTop) {
                 return ValidationCode::CrossesGivenVoice;
             }
@@ -212,15 +212,15 @@ ValidationCode ScoreModel::validateNote(int noteIndex) {
         setApart(noteIndex, neighbours.partner);
     }
     drawLedgerLines(noteIndex);
-    if (m_state.displacedNeighbour != 0 && !keyboardNote) {
+    if (m_editing.displacedNeighbour != 0 && !keyboardNote) {
         restoreDisplacedNeighbour();
     }
     return ValidationCode::Accepted;
 }
 
 void ScoreModel::setApart(int placed, int partner) {
-    ScoreItem* p = m_notes.find(placed);
-    ScoreItem* q = m_notes.find(partner);
+    ScoreItem* p = m_score.notes().find(placed);
+    ScoreItem* q = m_score.notes().find(partner);
     int shifted = placed;
     if (p->top != q->top) {
         ScoreItem* higher = p->top < q->top ? p : q;
@@ -247,7 +247,7 @@ void ScoreModel::shiftNote(int noteIndex) {
     std::vector<ScoreItem> accidentals;
     removeNoteSymbols(noteIndex, &accidentals);
     eraseLedgerLines(noteIndex);
-    ScoreItem* note = m_notes.find(noteIndex);
+    ScoreItem* note = m_score.notes().find(noteIndex);
     int slot = slotOfX(note->centreX());
     note->left = slotLeft(slot) + 10 + kSlotWidth / 6;
     if (isDottedTag(note->tag)) {
@@ -259,9 +259,9 @@ void ScoreModel::shiftNote(int noteIndex) {
 }
 
 void ScoreModel::restoreDisplacedNeighbour() {
-    int neighbour = m_state.displacedNeighbour;
-    m_state.displacedNeighbour = 0;
-    ScoreItem* note = m_notes.find(neighbour);
+    int neighbour = m_editing.displacedNeighbour;
+    m_editing.displacedNeighbour = 0;
+    ScoreItem* note = m_score.notes().find(neighbour);
     if (note == nullptr || neighbour == 0) {
         return;
     }
@@ -276,67 +276,67 @@ void ScoreModel::restoreDisplacedNeighbour() {
 
 void ScoreModel::removeNoteSymbols(int noteIndex, std::vector<ScoreItem>* keptAccidentals) {
     std::string owner = std::to_string(noteIndex);
-    for (int index : m_symbols.indices()) {
-        const ScoreItem* symbol = m_symbols.find(index);
+    for (int index : m_score.symbols().indices()) {
+        const ScoreItem* symbol = m_score.symbols().find(index);
         if (symbol->tag != owner) {
             continue;
         }
         if (!symbol->isDot() && keptAccidentals != nullptr) {
             keptAccidentals->push_back(*symbol);
         }
-        m_symbols.remove(index);
+        m_score.symbols().remove(index);
     }
 }
 
 void ScoreModel::restoreAccidentals(const std::vector<ScoreItem>& accidentals) {
     for (const ScoreItem& accidental : accidentals) {
-        m_symbols.add(accidental);
+        m_score.symbols().add(accidental);
     }
 }
 
 void ScoreModel::liftNote(int noteIndex) {
-    ScoreItem* note = m_notes.find(noteIndex);
+    ScoreItem* note = m_score.notes().find(noteIndex);
     if (note == nullptr || noteIndex == 0) {
         return;
     }
-    m_state.liftedLabels.clear();
-    removeNoteSymbols(noteIndex, &m_state.liftedLabels);
+    m_editing.liftedLabels.clear();
+    removeNoteSymbols(noteIndex, &m_editing.liftedLabels);
     eraseLedgerLines(noteIndex);
-    m_state.liftedNote = noteIndex;
-    m_state.savedLeft = note->left;
-    m_state.savedTop = note->top;
-    m_state.displacedNeighbour = 0;
-    for (const auto& [index, other] : m_notes.elements()) {
+    m_editing.liftedNote = noteIndex;
+    m_editing.savedLeft = note->left;
+    m_editing.savedTop = note->top;
+    m_editing.displacedNeighbour = 0;
+    for (const auto& [index, other] : m_score.notes().elements()) {
         if (index == 0 || index == noteIndex || other.surface != note->surface) {
             continue;
         }
         if (other.left > note->left && other.left < note->left + 50 && other.top > note->top - 8 &&
             other.top < note->top + 8) {
-            m_state.displacedNeighbour = index;
+            m_editing.displacedNeighbour = index;
             break;
         }
     }
 }
 
 void ScoreModel::putNoteBack(int noteIndex) {
-    ScoreItem* note = m_notes.find(noteIndex);
+    ScoreItem* note = m_score.notes().find(noteIndex);
     if (note == nullptr || noteIndex == 0) {
         return;
     }
-    note->left = m_state.savedLeft;
-    note->top = m_state.savedTop;
+    note->left = m_editing.savedLeft;
+    note->top = m_editing.savedTop;
     // A refused move must not cost the note its accidental.
-    if (m_state.liftedNote == noteIndex) {
-        restoreAccidentals(m_state.liftedLabels);
-        m_state.liftedLabels.clear();
-        m_state.liftedNote = 0;
+    if (m_editing.liftedNote == noteIndex) {
+        restoreAccidentals(m_editing.liftedLabels);
+        m_editing.liftedLabels.clear();
+        m_editing.liftedNote = 0;
     }
     validateNote(noteIndex);
-    m_state.isDragging = false;
+    m_editing.isDragging = false;
 }
 
 ValidationCode ScoreModel::dropNote(int noteIndex, int slot, int rawIndex, bool deleteOnFailure) {
-    ScoreItem* note = m_notes.find(noteIndex);
+    ScoreItem* note = m_score.notes().find(noteIndex);
     if (note == nullptr || noteIndex == 0) {
         return ValidationCode::OutsideScore;
     }
@@ -344,11 +344,11 @@ ValidationCode ScoreModel::dropNote(int noteIndex, int slot, int rawIndex, bool 
     rawIndex = std::min(rawIndex, kTopRawIndex);
     note->top = rawIndexCentreY(rawIndex) - note->height / 2;
     ValidationCode code = validateNote(noteIndex);
-    bool keyboardNote = noteIndex == m_state.keyboardNote;
+    bool keyboardNote = noteIndex == m_editing.keyboardNote;
     if (code == ValidationCode::Accepted || (keyboardNote && code == ValidationCode::Crowded)) {
-        if (m_state.liftedNote == noteIndex) {
-            m_state.liftedLabels.clear();
-            m_state.liftedNote = 0;
+        if (m_editing.liftedNote == noteIndex) {
+            m_editing.liftedLabels.clear();
+            m_editing.liftedNote = 0;
         }
         finishPlacement(noteIndex);
         return code;
@@ -362,58 +362,58 @@ ValidationCode ScoreModel::dropNote(int noteIndex, int slot, int rawIndex, bool 
 }
 
 void ScoreModel::finishPlacement(int noteIndex) {
-    const ScoreItem* note = m_notes.find(noteIndex);
+    const ScoreItem* note = m_score.notes().find(noteIndex);
     if (note == nullptr) {
         return;
     }
-    int pitch = m_stepPitches[stepOfY(note->centreY())];
-    m_state.status.notePitch = nameOfPitch(pitch, header().keySignature);
-    m_state.status.notePosition = std::to_string(barOfX(note->centreX(), header().beatsPerBar)) +
-                                  "/" +
-                                  std::to_string(beatOfX(note->centreX(), header().beatsPerBar));
+    int pitch = m_score.stepPitchTable()[stepOfY(note->centreY())];
+    m_view.status.notePitch = nameOfPitch(pitch, m_score.header().keySignature);
+    m_view.status.notePosition =
+        std::to_string(barOfX(note->centreX(), m_score.header().beatsPerBar)) + "/" +
+        std::to_string(beatOfX(note->centreX(), m_score.header().beatsPerBar));
 }
 
 bool ScoreModel::deleteNote(int noteIndex) {
-    ScoreItem* note = m_notes.find(noteIndex);
+    ScoreItem* note = m_score.notes().find(noteIndex);
     if (note == nullptr || noteIndex == 0 || note->isGiven()) {
         return false;
     }
-    bool keyboardNote = noteIndex == m_state.keyboardNote;
+    bool keyboardNote = noteIndex == m_editing.keyboardNote;
     note->visible = false;
     note->left = 0;
     note->top = 0;
     removeNoteSymbols(noteIndex, nullptr);
-    m_surfaces[note->surface].ledgerLines.erase(noteIndex);
-    if (m_state.displacedNeighbour != 0 && !keyboardNote) {
-        int neighbour = m_state.displacedNeighbour;
-        m_state.displacedNeighbour = 0;
-        if (ScoreItem* other = m_notes.find(neighbour);
+    m_score.surface(note->surface).ledgerLines.erase(noteIndex);
+    if (m_editing.displacedNeighbour != 0 && !keyboardNote) {
+        int neighbour = m_editing.displacedNeighbour;
+        m_editing.displacedNeighbour = 0;
+        if (ScoreItem* other = m_score.notes().find(neighbour);
             other != nullptr && neighbour != noteIndex) {
             other->left = noteLeftInSlot(slotOfX(other->centreX()));
             validateNote(neighbour);
         }
     }
-    m_notes.remove(noteIndex);
+    m_score.notes().remove(noteIndex);
     if (keyboardNote) {
-        m_state.keyboardNote = 0;
+        m_editing.keyboardNote = 0;
     }
-    if (m_state.draggedNote == noteIndex) {
-        m_state.draggedNote = 0;
+    if (m_editing.draggedNote == noteIndex) {
+        m_editing.draggedNote = 0;
     }
-    if (m_state.liftedNote == noteIndex) {
-        m_state.liftedNote = 0;
-        m_state.liftedLabels.clear();
+    if (m_editing.liftedNote == noteIndex) {
+        m_editing.liftedNote = 0;
+        m_editing.liftedLabels.clear();
     }
     return true;
 }
 
 void ScoreModel::addDot(int noteIndex) {
     removeDot(noteIndex);
-    const ScoreItem* note = m_notes.find(noteIndex);
+    const ScoreItem* note = m_score.notes().find(noteIndex);
     if (note == nullptr || !isDottedTag(note->tag)) {
         return;
     }
-    ScoreItem dot = m_symbols.templateItem();
+    ScoreItem dot = m_score.symbols().templateItem();
     GlyphBox box = glyphBox(".");
     dot.surface = note->surface;
     dot.caption = ".";
@@ -424,26 +424,26 @@ void ScoreModel::addDot(int noteIndex) {
     // A note on a line has its dot in the space above.
     dot.top = stepOfY(note->centreY()) % 2 == 1 ? note->top - 4 : note->top;
     dot.visible = true;
-    m_symbols.add(std::move(dot));
+    m_score.symbols().add(std::move(dot));
 }
 
 void ScoreModel::removeDot(int noteIndex) {
     std::string owner = std::to_string(noteIndex);
-    for (int index : m_symbols.indices()) {
-        const ScoreItem* symbol = m_symbols.find(index);
+    for (int index : m_score.symbols().indices()) {
+        const ScoreItem* symbol = m_score.symbols().find(index);
         if (symbol->tag == owner && symbol->isDot()) {
-            m_symbols.remove(index);
+            m_score.symbols().remove(index);
         }
     }
 }
 
 void ScoreModel::drawLedgerLines(int noteIndex) {
-    const ScoreItem* note = m_notes.find(noteIndex);
+    const ScoreItem* note = m_score.notes().find(noteIndex);
     if (note == nullptr || noteIndex == 0) {
         return;
     }
     auto lines = ledgerLinesFor(note->left, rawIndexOfY(note->centreY()));
-    auto& drawn = m_surfaces[note->surface].ledgerLines;
+    auto& drawn = m_score.surface(note->surface).ledgerLines;
     if (lines.empty()) {
         drawn.erase(noteIndex);
     } else {
@@ -452,15 +452,15 @@ void ScoreModel::drawLedgerLines(int noteIndex) {
 }
 
 void ScoreModel::eraseLedgerLines(int noteIndex) {
-    const ScoreItem* note = m_notes.find(noteIndex);
+    const ScoreItem* note = m_score.notes().find(noteIndex);
     if (note == nullptr || noteIndex == 0) {
         return;
     }
     int surface = note->surface;
-    m_surfaces[surface].ledgerLines.erase(noteIndex);
+    m_score.surface(surface).ledgerLines.erase(noteIndex);
     // Neighbouring notes may share a line that was just erased: draw theirs again.
-    const ExerciseHeader& h = header();
-    for (const auto& [index, other] : m_notes.elements()) {
+    const ExerciseHeader& h = m_score.header();
+    for (const auto& [index, other] : m_score.notes().elements()) {
         if (index == 0 || index == noteIndex || other.surface != surface) {
             continue;
         }

@@ -6,10 +6,10 @@ namespace velsora {
 
 std::vector<PlaybackNote> playbackNotes(const ScoreModel& model) {
     std::vector<PlaybackNote> notes;
-    for (int index : model.notes().indices()) {
-        const ScoreItem* note = model.note(index);
+    for (int index : model.score().notes().indices()) {
+        const ScoreItem* note = model.score().note(index);
         notes.push_back(
-            {index, note->surface, note->centreX(), note->tag, model.soundingPitch(index)});
+            {index, note->surface, note->centreX(), note->tag, model.score().soundingPitch(index)});
     }
     return notes;
 }
@@ -19,7 +19,7 @@ PlaybackTransport::PlaybackTransport(ScoreModel& model, EditModes& modes, NoteSe
     : m_model(model), m_modes(modes), m_send(std::move(send)), m_midiAvailable(midiAvailable) {}
 
 int PlaybackTransport::activeScore() const {
-    return std::clamp(m_model.document().activeScore, 0, 1);
+    return std::clamp(m_model.score().document().activeScore, 0, 1);
 }
 
 void PlaybackTransport::setTempo(int bpm) {
@@ -27,7 +27,7 @@ void PlaybackTransport::setTempo(int bpm) {
 }
 
 void PlaybackTransport::setTempoForTimeSignature() {
-    const ExerciseHeader& header = m_model.header();
+    const ExerciseHeader& header = m_model.score().header();
     setTempo(clampedTempoOfTimeSignature(header.beatsPerBar, header.beatUnit));
 }
 
@@ -88,12 +88,12 @@ TransportOutcome PlaybackTransport::playPause() {
         return outcome;
     }
 
-    const ExerciseHeader& header = m_model.header();
+    const ExerciseHeader& header = m_model.score().header();
     const PlaybackMetre metre{header.barCount, header.beatsPerBar, header.beatUnit};
     std::vector<PlaybackNote> notes = playbackNotes(m_model);
     if (std::optional<PlaybackRefusal> refusal = checkBeforePlaying(notes, metre)) {
         for (int index : refusal->overrunNotes) {
-            if (ScoreItem* note = m_model.note(index)) {
+            if (ScoreItem* note = m_model.score().note(index)) {
                 note->foreColor = kColourFault;
             }
         }
@@ -123,7 +123,7 @@ TransportOutcome PlaybackTransport::timerTick() {
     TickOutcome tick = m_clock.advance(table, m_send, m_modes.switchPressed(Command::Repeat),
                                        m_modes.switchPressed(Command::AutoRewind));
     for (const NoteColourChange& change : tick.colours) {
-        if (ScoreItem* note = m_model.note(change.note)) {
+        if (ScoreItem* note = m_model.score().note(change.note)) {
             note->foreColor = change.colour;
         }
     }
@@ -152,18 +152,18 @@ TransportOutcome PlaybackTransport::timerTick() {
 void PlaybackTransport::indicatorUpdate() {
     const int position = m_clock.position();
     const int tick = m_clock.tick();
-    m_counters = positionCounters(position, tick, m_model.header().beatsPerBar);
+    m_counters = positionCounters(position, tick, m_model.score().header().beatsPerBar);
     if (m_dragging) {
         m_previousX = activeBar().x1;
         return;
     }
     const double x = playBarX(position, tick);
     activeBar() = movePlayBar(activeBar(), x);
-    const ScrollBarState& scroll = m_model.scrollBar();
+    const ScrollBarState& scroll = m_model.view().scroll;
     if (scroll.visible && tick == 0) {
-        const ScoreSurface& surface = m_model.surface(activeScore());
+        const ScoreSurface& surface = m_model.score().surface(activeScore());
         ScrollFollowInput input{
-            x,           m_previousX, position, surface.left, surface.width, m_model.viewWidth(),
+            x,           m_previousX, position, surface.left, surface.width, m_model.view().width,
             scroll.value};
         if (std::optional<int> value = followingScrollValue(input)) {
             m_model.setScrollValue(*value);
@@ -175,7 +175,7 @@ void PlaybackTransport::indicatorUpdate() {
 TransportOutcome PlaybackTransport::switchScore(int score) {
     TransportOutcome outcome;
     outcome.pressOnAir = true;
-    m_model.document().activeScore = std::clamp(score, 0, 1);
+    m_model.score().document().activeScore = std::clamp(score, 0, 1);
     rewind();
     return outcome;
 }
@@ -195,9 +195,11 @@ void PlaybackTransport::dragMove(double x) {
     activeBar() = movePlayBar(activeBar(), x);
     DragPosition position = dragPosition(x, slotCount());
     m_clock.setPosition(position.position, position.tick);
-    m_dragScroll = dragScrollDirection(x, m_model.surface(activeScore()).left, m_model.viewWidth());
-    m_dragScrollInterval =
-        m_dragScroll == DragScroll::None ? 0 : dragScrollInterval(m_model.scrollBar().largeChange);
+    m_dragScroll =
+        dragScrollDirection(x, m_model.score().surface(activeScore()).left, m_model.view().width);
+    m_dragScrollInterval = m_dragScroll == DragScroll::None
+                               ? 0
+                               : dragScrollInterval(m_model.view().scroll.largeChange);
     indicatorUpdate();
 }
 
@@ -221,7 +223,7 @@ TransportOutcome PlaybackTransport::dragRelease(double x, bool rightButton) {
 
 void PlaybackTransport::dragScrollTick() {
     if (m_dragScroll != DragScroll::None) {
-        m_model.setScrollValue(dragScrollStep(m_model.scrollBar().value, m_dragScroll));
+        m_model.setScrollValue(dragScrollStep(m_model.view().scroll.value, m_dragScroll));
     }
 }
 

@@ -89,7 +89,7 @@ public:
     void dragScrollTick();
 
 private:
-    int slotCount() const { return m_model.slotCount(); }
+    int slotCount() const { return m_model.score().slotCount(); }
     PlayBarLine& activeBar() { return m_playBars.at(activeScore()); }
 
     ScoreModel& m_model;

@@ -13,22 +13,23 @@ namespace velsora {
 namespace {
 
 bool tracking(const ScoreModel& model) {
-    return model.exerciseOpen() && model.state().editMode != EditMode::Piano;
+    return model.score().exerciseOpen() && model.editing().editMode != EditMode::Piano;
 }
 
 bool inside(const ScoreModel& model, double x, double y) {
-    return insideScore(x, y, model.header().barCount, model.header().beatsPerBar);
+    return insideScore(x, y, model.score().header().barCount, model.score().header().beatsPerBar);
 }
 
 // Steps 1 to 3 of pointer tracking: pointer position, panels 4 and 5, the floating name.
 PointerFeedback trackPosition(ScoreModel& model, double x, double y) {
-    EditingState& state = model.state();
+    EditingState& state = model.editing();
     PointerFeedback feedback;
-    state.pointer = {static_cast<double>(roundHalfEven(x)), static_cast<double>(roundHalfEven(y))};
+    model.view().pointer = {static_cast<double>(roundHalfEven(x)),
+                            static_cast<double>(roundHalfEven(y))};
     if (inside(model, x, y)) {
         std::string name = pitchNameAtY(model, y);
-        state.status.pointerPitch = name;
-        state.status.pointerPosition = barBeatAtX(model, x);
+        model.view().status.pointerPitch = name;
+        model.view().status.pointerPosition = barBeatAtX(model, x);
         bool show = (state.switches.notePanel && state.editMode == EditMode::Write) ||
                     (state.editMode == EditMode::Edit && state.isDragging);
         if (show) {
@@ -38,22 +39,22 @@ PointerFeedback trackPosition(ScoreModel& model, double x, double y) {
             feedback.noteNameY = y;
         }
     } else {
-        state.status.pointerPitch.clear();
-        state.status.pointerPosition.clear();
+        model.view().status.pointerPitch.clear();
+        model.view().status.pointerPosition.clear();
     }
     return feedback;
 }
 
 PointerShape emptyScoreShape(const ScoreModel& model, double x, double y) {
     if (inside(model, x, y)) {
-        return model.state().editMode == EditMode::Write ? PointerShape::Pen
-                                                         : PointerShape::Default;
+        return model.editing().editMode == EditMode::Write ? PointerShape::Pen
+                                                           : PointerShape::Default;
     }
-    return model.state().isDragging ? PointerShape::NoDrop : PointerShape::Default;
+    return model.editing().isDragging ? PointerShape::NoDrop : PointerShape::Default;
 }
 
 void startDragging(ScoreModel& model, int note) {
-    EditingState& state = model.state();
+    EditingState& state = model.editing();
     state.draggedNote = note;
     state.isDragging = true;
 }
@@ -61,11 +62,12 @@ void startDragging(ScoreModel& model, int note) {
 } // namespace
 
 std::string pitchNameAtY(const ScoreModel& model, double y) {
-    return nameOfPitch(model.stepPitchTable()[stepOfY(y)], model.header().keySignature);
+    return nameOfPitch(model.score().stepPitchTable()[stepOfY(y)],
+                       model.score().header().keySignature);
 }
 
 std::string barBeatAtX(const ScoreModel& model, double x) {
-    int beats = model.header().beatsPerBar;
+    int beats = model.score().header().beatsPerBar;
     return std::to_string(barOfX(x, beats)) + "/" + std::to_string(beatOfX(x, beats));
 }
 
@@ -74,19 +76,19 @@ PointerFeedback trackPointer(ScoreModel& model, double x, double y, int overNote
         return {};
     }
     PointerFeedback feedback = trackPosition(model, x, y);
-    const ScoreItem* note = model.note(overNote);
+    const ScoreItem* note = model.score().note(overNote);
     if (overNote != 0 && note != nullptr) {
         if (noteHit(note->centreX(), note->centreY(), x, y)) {
             feedback.shape = PointerShape::Default;
-        } else if (inside(model, x, y) && model.state().editMode == EditMode::Write) {
+        } else if (inside(model, x, y) && model.editing().editMode == EditMode::Write) {
             feedback.shape = PointerShape::Pen;
         }
     } else {
         feedback.shape = emptyScoreShape(model, x, y);
     }
-    EditingState& state = model.state();
+    EditingState& state = model.editing();
     if (state.isDragging) {
-        if (ScoreItem* dragged = model.note(state.draggedNote); dragged != nullptr) {
+        if (ScoreItem* dragged = model.score().note(state.draggedNote); dragged != nullptr) {
             dragged->left = x - dragged->width / 2 + 4;
             dragged->top = y - dragged->height / 2;
         }
@@ -99,21 +101,21 @@ PointerFeedback trackPointerOverSymbol(ScoreModel& model, double x, double y) {
         return {};
     }
     PointerFeedback feedback = trackPosition(model, x, y);
-    feedback.shape = inside(model, x, y) && model.state().editMode == EditMode::Write
+    feedback.shape = inside(model, x, y) && model.editing().editMode == EditMode::Write
                          ? PointerShape::Pen
                          : PointerShape::Default;
     return feedback;
 }
 
 int writeNoteAtPointer(ScoreModel& model, double x, double y) {
-    EditingState& state = model.state();
-    const ExerciseHeader& h = model.header();
+    EditingState& state = model.editing();
+    const ExerciseHeader& h = model.score().header();
     int given = model.givenNoteOfSlot(slotOfX(x), 0);
     bool named = !h.exerciseName.empty();
     if (named && given == 0) {
         return 0;
     }
-    const ScoreItem* g = model.note(given);
+    const ScoreItem* g = model.score().note(given);
 
     std::string glyph;
     double value = 0;
@@ -135,7 +137,7 @@ int writeNoteAtPointer(ScoreModel& model, double x, double y) {
         value = value * 3 / 4;
     }
 
-    ScoreItem note = model.notes().templateItem();
+    ScoreItem note = model.score().notes().templateItem();
     GlyphBox box = glyphBox(glyph);
     note.surface = 0;
     note.caption = glyph;
@@ -145,11 +147,11 @@ int writeNoteAtPointer(ScoreModel& model, double x, double y) {
     note.left = x - box.width / 2;
     note.top = y - box.height / 2;
     note.visible = false;
-    int index = model.notes().add(std::move(note)).index;
+    int index = model.score().notes().add(std::move(note)).index;
 
     model.clearSelection(false);
     model.selectNote(index);
-    ScoreItem* added = model.note(index);
+    ScoreItem* added = model.score().note(index);
     added->visible = true;
 
     CloseNeighbours neighbours = model.closeNeighbours(index);
@@ -160,17 +162,17 @@ int writeNoteAtPointer(ScoreModel& model, double x, double y) {
         crosses = h.isBassExercise ? added->top > g->top : added->top < g->top;
     }
     if (crowded || crosses) {
-        model.notes().remove(index);
-        state.editCommandsEnabled = false;
-        state.accidentalCommandsEnabled = false;
+        model.score().notes().remove(index);
+        model.view().editCommandsEnabled = false;
+        model.view().accidentalCommandsEnabled = false;
         return 0;
     }
-    model.markDirty();
+    model.score().markDirty();
     return index;
 }
 
 bool pressOnScore(ScoreModel& model, double x, double y, bool shift) {
-    EditingState& state = model.state();
+    EditingState& state = model.editing();
     if (state.editMode == EditMode::Piano) {
         return true;
     }
@@ -187,14 +189,15 @@ bool pressOnScore(ScoreModel& model, double x, double y, bool shift) {
     int note = writeNoteAtPointer(model, x, y);
     if (note != 0) {
         startDragging(model, note);
-        model.selectChordBox(model.chordBoxOfSlot(slotOfX(model.note(note)->centreX())));
+        model.selectChordBox(
+            model.score().chordBoxOfSlot(slotOfX(model.score().note(note)->centreX())));
     }
     return true;
 }
 
 bool pressOnNote(ScoreModel& model, int noteIndex, double x, double y, bool shift) {
-    EditingState& state = model.state();
-    const ScoreItem* note = model.note(noteIndex);
+    EditingState& state = model.editing();
+    const ScoreItem* note = model.score().note(noteIndex);
     if (note == nullptr || note->surface != 0 || note->isChordMember() ||
         state.editMode == EditMode::Piano) {
         return true;
@@ -214,7 +217,7 @@ bool pressOnNote(ScoreModel& model, int noteIndex, double x, double y, bool shif
         if (shift || state.editMode == EditMode::Edit) {
             model.liftNote(noteIndex);
             startDragging(model, noteIndex);
-            model.markDirty();
+            model.score().markDirty();
         }
         return true;
     }
@@ -222,14 +225,15 @@ bool pressOnNote(ScoreModel& model, int noteIndex, double x, double y, bool shif
         int written = writeNoteAtPointer(model, x, y);
         if (written != 0) {
             startDragging(model, written);
-            model.selectChordBox(model.chordBoxOfSlot(slotOfX(model.note(written)->centreX())));
+            model.selectChordBox(
+                model.score().chordBoxOfSlot(slotOfX(model.score().note(written)->centreX())));
         }
     }
     return true;
 }
 
 ReleaseOutcome releaseDrag(ScoreModel& model, double x, double y, bool shift) {
-    EditingState& state = model.state();
+    EditingState& state = model.editing();
     ReleaseOutcome outcome;
     if (!state.isDragging || state.editMode == EditMode::Piano) {
         return outcome;
@@ -238,13 +242,13 @@ ReleaseOutcome releaseDrag(ScoreModel& model, double x, double y, bool shift) {
     bool justWritten = state.editMode == EditMode::Write && !shift;
     outcome.code = model.dropNote(note, slotOfX(x), rawIndexOfY(y), justWritten);
     state.isDragging = false;
-    const ScoreItem* item = model.note(note);
+    const ScoreItem* item = model.score().note(note);
     if (item == nullptr) {
         outcome.beep = true;
         state.draggedNote = 0;
         return outcome;
     }
-    model.selectChordBox(model.chordBoxOfSlot(slotOfX(item->centreX())));
+    model.selectChordBox(model.score().chordBoxOfSlot(slotOfX(item->centreX())));
     model.selectNote(note);
     // Selecting the chord box cleared the panels that show where the note landed.
     model.finishPlacement(note);

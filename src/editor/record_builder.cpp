@@ -39,29 +39,29 @@ bool belongsToDocument(const ScoreItem& item) {
 
 std::vector<NoteRecord> buildNoteRecords(const ScoreModel& model) {
     std::vector<NoteRecord> records;
-    for (const auto& [index, note] : model.notes().elements()) {
+    for (const auto& [index, note] : model.score().notes().elements()) {
         if (!belongsToDocument(note)) {
             continue;
         }
         NoteRecord record = copyLabel(note, LabelType::Note);
         record.absNoteNum = static_cast<std::int16_t>(rawIndexOfY(note.centreY()));
         record.absTime = static_cast<std::int16_t>(slotOfX(note.centreX()));
-        record.stdNoteNum = static_cast<std::int16_t>(model.soundingPitch(index));
+        record.stdNoteNum = static_cast<std::int16_t>(model.score().soundingPitch(index));
         records.push_back(std::move(record));
     }
-    for (const auto& [index, symbol] : model.symbols().elements()) {
+    for (const auto& [index, symbol] : model.score().symbols().elements()) {
         if (!belongsToDocument(symbol)) {
             continue;
         }
         NoteRecord record = copyLabel(symbol, LabelType::Symbol);
         // A symbol takes the slot of the note it belongs to, wherever it was drawn.
-        const ScoreItem* owner = model.note(symbol.ownerIndex());
+        const ScoreItem* owner = model.score().note(symbol.ownerIndex());
         double x =
             owner != nullptr && symbol.ownerIndex() > 0 ? owner->centreX() : symbol.centreX();
         record.absTime = static_cast<std::int16_t>(slotOfX(x));
         records.push_back(std::move(record));
     }
-    for (const auto& [index, box] : model.chordBoxes().elements()) {
+    for (const auto& [index, box] : model.score().chordBoxes().elements()) {
         if (!belongsToDocument(box)) {
             continue;
         }
@@ -73,7 +73,7 @@ std::vector<NoteRecord> buildNoteRecords(const ScoreModel& model) {
 }
 
 void addcolnClass(ScoreModel& model) {
-    model.document().noteRecords = buildNoteRecords(model);
+    model.score().document().noteRecords = buildNoteRecords(model);
 }
 
 } // namespace velsora

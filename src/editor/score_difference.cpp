@@ -55,28 +55,19 @@ void compareFamily(LabelFamily family, const std::map<int, ScoreItem>& before,
     }
 }
 
-void clearGestures(EditingState& state) {
-    state.keyboardNote = 0;
-    state.isDragging = false;
-    state.draggedNote = 0;
-    state.liftedNote = 0;
-    state.liftedLabels.clear();
-    state.displacedNeighbour = 0;
-}
-
 } // namespace
 
 ScoreContent captureContent(const ScoreModel& model) {
     ScoreContent content;
     for (LabelFamily family : kRecordedFamilies) {
         std::map<int, ScoreItem>& target = familyOf(content, family);
-        for (const auto& [index, item] : model.family(family).elements()) {
+        for (const auto& [index, item] : model.score().family(family).elements()) {
             if (index > 0 && item.surface == 0 && !item.isFix()) {
                 target.emplace(index, withoutColours(item));
             }
         }
     }
-    content.header = model.header();
+    content.header = model.score().header();
     return content;
 }
 
@@ -94,11 +85,11 @@ ScoreDifference differenceBetween(const ScoreContent& before, const ScoreContent
 
 void applyDifference(ScoreModel& model, const ScoreDifference& difference, bool backwards) {
     model.clearSelection(true);
-    clearGestures(model.state());
+    model.editing().clearGestures();
     std::vector<int> changedNotes;
     for (const ItemChange& change : difference.items) {
         const std::optional<ScoreItem>& target = backwards ? change.before : change.after;
-        LabelArray& labels = model.family(change.family);
+        LabelArray& labels = model.score().family(change.family);
         ScoreItem* current = labels.find(change.index);
         if (change.family == LabelFamily::Note && current != nullptr) {
             model.eraseLedgerLines(change.index);
@@ -123,7 +114,7 @@ void applyDifference(ScoreModel& model, const ScoreDifference& difference, bool 
     const std::optional<ExerciseHeader>& header =
         backwards ? difference.headerBefore : difference.headerAfter;
     if (header) {
-        model.document().header = *header;
+        model.score().document().header = *header;
     }
 }
 

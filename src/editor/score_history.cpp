@@ -45,7 +45,7 @@ bool ScoreHistory::checkpoint(ScoreModel& model) {
 void ScoreHistory::markSaved(ScoreModel& model) {
     checkpoint(model);
     m_savedPosition = m_position;
-    model.document().isDirty = false;
+    model.score().document().isDirty = false;
 }
 
 bool ScoreHistory::undo(ScoreModel& model) {
@@ -73,7 +73,7 @@ bool ScoreHistory::redo(ScoreModel& model) {
 }
 
 void ScoreHistory::followDirtyFlag(ScoreModel& model) const {
-    model.document().isDirty = !m_savedPosition || *m_savedPosition != m_position;
+    model.score().document().isDirty = !m_savedPosition || *m_savedPosition != m_position;
 }
 
 } // namespace velsora

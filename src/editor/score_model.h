@@ -1,24 +1,15 @@
 #pragma once
 
-#include <array>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/chord_catalogue.h"
-#include "document/exercise_document.h"
-#include "label_array.h"
-#include "note_placement.h"
-#include "score_item.h"
-#include "score_surface.h"
-#include "scroll_math.h"
-#include "staff_geometry.h"
+#include "editing_state.h"
+#include "score.h"
+#include "view_state.h"
 
 namespace velsora {
-
-enum class EditMode { Edit = 1, Write = 2, Piano = 3 };
 
 // Result of validating a note position; anything but Accepted is refused (the UI beeps).
 enum class ValidationCode {
@@ -47,57 +38,6 @@ struct PlaceNoteRequest {
     std::string chordCode;
 };
 
-// The switches of the tool bar that shape a newly written note (mirrored from the menus).
-struct ToolSwitches {
-    bool freeChoice = false; // "Choice"
-    bool reverse = false;    // "Reverse"
-    bool dot = false;        // "Dot"
-    bool notePanel = false;  // mnuViewNotePanel: show the pitch name beside the pointer
-};
-
-// Status-bar panels the score fills.
-struct StatusPanels {
-    std::string key;             // "Key": key name + " :"
-    std::string notePitch;       // panel 2: pitch name of the placed note
-    std::string notePosition;    // panel 3: bar/beat of the placed note
-    std::string pointerPitch;    // panel 4
-    std::string pointerPosition; // panel 5
-};
-
-struct Point {
-    double x = 0;
-    double y = 0;
-};
-
-// The editing state of the score window.
-struct EditingState {
-    EditMode editMode = EditMode::Edit;
-    std::string noteValueLetter = "q";
-    ToolSwitches switches;
-    int keyboardNote = 0;
-    bool isDragging = false;
-    int draggedNote = 0;
-    Point pointer;
-    // Position of the last lifted note and the accidentals removed from it.
-    double savedLeft = 0;
-    double savedTop = 0;
-    int liftedNote = 0;
-    std::vector<ScoreItem> liftedLabels;
-    int displacedNeighbour = 0;
-    int selectedChordSlot = 0;
-    // Delete and Reverse of the edit menu.
-    bool editCommandsEnabled = false;
-    // Sharp and Flat of the edit menu (enabled with Delete and Reverse, except while a keyboard
-    // note is being placed).
-    bool accidentalCommandsEnabled = false;
-    // mnuViewChordSelect.
-    bool chordInputEnabled = false;
-    // Set by the chord-member panel while the shown chord lacks the given note: the arrow and
-    // digit keys then keep the selection on that box.
-    bool chordWarningVisible = false;
-    StatusPanels status;
-};
-
 // Close neighbours of a note (seconds and unisons to its right).
 struct CloseNeighbours {
     int strict = 0;  // i: Tops strictly within (Top - 8, Top + 7)
@@ -108,74 +48,35 @@ struct CloseNeighbours {
 // Told when a chord box becomes selected, so that the chord-member panel can follow.
 using ChordBoxSelectedHook = std::function<void(int boxIndex)>;
 
-// The score editor's engine: the three surfaces with their glyph labels, the exercise document
-// and the editing state. Every rule of layout and note editing runs here; a widget paints the
-// labels and lines and forwards pointer and key events.
+// The score editor's engine: the score, what the user is in the middle of and what the window
+// shows around it, with the editing operations that change them together. A widget paints the
+// score and forwards pointer and key events; the rules of note placement, accidentals and
+// selection live in their own files.
 class ScoreModel {
 public:
     // A score with a document of its own, for tools and tests that have no program around it.
-    ScoreModel();
-    // The score of the program's open document, which stays with its owner; the score reads and
-    // changes it in place.
-    explicit ScoreModel(ExerciseDocument& document);
+    ScoreModel() = default;
+    // The score of the program's open document, which stays with its owner.
+    explicit ScoreModel(ExerciseDocument& document) : m_score(document) {}
 
-    // ---- document and catalogue
-    ExerciseDocument& document() { return *m_document; }
-    const ExerciseDocument& document() const { return *m_document; }
-    const ExerciseHeader& header() const { return m_document->header; }
-    bool exerciseOpen() const { return m_document->header.barCount > 0; }
-    void setCatalogue(const ChordCatalogue* catalogue) { m_catalogue = catalogue; }
-    // KeyNameStyle of the settings, for the key name in the status bar.
-    void setKeyNameStyle(int style) { m_keyNameStyle = style; }
-    const ChordCatalogue* catalogue() const { return m_catalogue; }
+    Score& score() { return m_score; }
+    const Score& score() const { return m_score; }
+    EditingState& editing() { return m_editing; }
+    const EditingState& editing() const { return m_editing; }
+    ViewState& view() { return m_view; }
+    const ViewState& view() const { return m_view; }
 
-    // ---- labels and surfaces
-    LabelArray& notes() { return m_notes; }
-    const LabelArray& notes() const { return m_notes; }
-    LabelArray& symbols() { return m_symbols; }
-    const LabelArray& symbols() const { return m_symbols; }
-    LabelArray& brackets() { return m_brackets; }
-    const LabelArray& brackets() const { return m_brackets; }
-    LabelArray& chordBoxes() { return m_chordBoxes; }
-    const LabelArray& chordBoxes() const { return m_chordBoxes; }
-    LabelArray& family(LabelFamily family);
-    const LabelArray& family(LabelFamily family) const;
-    ScoreItem* item(LabelFamily family, int index);
-    const ScoreItem* item(LabelFamily family, int index) const;
-    ScoreItem* note(int index) { return m_notes.find(index); }
-    const ScoreItem* note(int index) const { return m_notes.find(index); }
-
-    ScoreSurface& surface(int index) { return m_surfaces.at(index); }
-    const ScoreSurface& surface(int index) const { return m_surfaces.at(index); }
-
-    const StepPitchTable& stepPitchTable() const { return m_stepPitches; }
-    const std::vector<int>& keyAlteredPitches() const { return m_keyAltered; }
-    bool isKeyAltered(int pitch) const;
-    int slotCount() const { return m_document->slotCount(); }
-
-    // ---- editing state
-    EditingState& state() { return m_state; }
-    const EditingState& state() const { return m_state; }
-    void markDirty() { m_document->isDirty = true; }
-
-    // ---- layout
-    // Redraws all three surfaces for the exercise header: rebuilds the step-pitch table and the
-    // key-altered set, removes every label above the templates, redraws the furniture.
+    // Redraws the score for the exercise header; the notes, boxes and lifted items the editing
+    // state pointed at are gone, the status texts are cleared and the view returns to the left.
     void redraw();
-    // Width of the score content (bar lines from x = 30 to width + 30).
-    double contentWidth() const;
-    // The "Key" status panel: the key's display name followed by " :".
-    std::string keyStatusText() const;
 
     // ---- view: container 0 and the horizontal scroll bar
     // Resize rule: container 0 takes the inner width (minus the panel while it is open) and the
     // scroll bar is reconfigured for it.
     void layoutView(double innerWidth, bool panelOpen);
-    double viewWidth() const { return m_viewWidth; }
-    const ScrollBarState& scrollBar() const { return m_scroll; }
     // Sets the scroll value (kept within 0..100) and moves surfaces 0 and 1.
     void setScrollValue(int value);
-    // Whether a label of surface 0 lies wholly inside the visible part of the score.
+    // Whether an item of surface 0 lies wholly inside the visible part of the score.
     bool isVisibleInView(const ScoreItem& item) const;
 
     // ---- note placement (pitch to position) and the rules that accept a position
@@ -202,7 +103,7 @@ public:
     // Moves a note to slot t and raw index r and validates it; a refusal deletes the note (with
     // deleteOnFailure) or puts it back. Returns the validation result.
     ValidationCode dropNote(int note, int slot, int rawIndex, bool deleteOnFailure);
-    // Status-bar panels 2 and 3 for the placed note.
+    // The status texts of the placed note's pitch and position.
     void finishPlacement(int note);
     // Deletes a note that is not given; false when it is given or missing.
     bool deleteNote(int note);
@@ -213,19 +114,15 @@ public:
     void drawLedgerLines(int note);
     void eraseLedgerLines(int note);
 
-    // ---- accidentals and pitch
     // Sharp or Flat on one note; false when the value rule refuses.
     bool applyAccidental(int note, AccidentalCommand command);
-    // The sounding pitch (StdNoteNum) of a note label at its current height with its accidentals.
-    int soundingPitch(int note) const;
-    // The note's own accidental label (not a dot), or 0.
-    int accidentalOf(int note) const;
 
     // ---- selection and commands of the edit menu
     bool isSelected(int note) const;
     void selectNote(int note);
-    // Recolours notes of surfaces 0 and 1 black, disables the edit commands and empties panels 2
-    // and 3; the full clear also resets the chord boxes and SelectedChordSlot.
+    // Recolours notes of surfaces 0 and 1 black, disables the edit commands and empties the
+    // placed note's status texts; the full clear also resets the chord boxes and the chosen
+    // chord slot.
     void clearSelection(bool full);
     std::vector<int> selectedNotes() const;
     // Delete, Sharp, Flat and Reverse on the selection (Delete also removes a keyboard note).
@@ -233,26 +130,13 @@ public:
     void sharpSelected() { accidentalOnSelection(AccidentalCommand::Sharp); }
     void flatSelected() { accidentalOnSelection(AccidentalCommand::Flat); }
     void reverseSelected();
-
-    // ---- chord boxes (the label data; the chord-member panel hooks into selection)
-    int addChordBox(int slot, std::string caption, std::string tag, int surface);
-    // The chord box of surface 0 whose Left is that of slot t, or 0.
-    int chordBoxOfSlot(int slot, int surface = 0) const;
     // Select chord box: full clear, highlight, enable chord input for an unlocked box, tell the
-    // hook, set SelectedChordSlot. Refused (false) while a keyboard note exists; ignored in
-    // Piano mode.
+    // hook, remember the slot. Refused (false) while a keyboard note exists; ignored in Piano
+    // mode.
     bool selectChordBox(int boxIndex);
     void setChordBoxSelectedHook(ChordBoxSelectedHook hook) { m_chordBoxHook = std::move(hook); }
-    // Sets a chord box's chord: Tag "U"/"L" + four-digit key and the catalogue caption.
-    void setChordBoxChord(int boxIndex, char kind, const std::string& chordKey,
-                          const std::string& caption);
-
-    // ---- the stored spelling helpers used by the rules above
-    int slotOfItem(const ScoreItem& item) const { return slotOfX(item.centreX()); }
-    int rawIndexOfItem(const ScoreItem& item) const { return rawIndexOfY(item.centreY()); }
 
 private:
-    ScoreModel(std::unique_ptr<ExerciseDocument> ownDocument, ExerciseDocument* document);
     void accidentalOnSelection(AccidentalCommand command);
     // Sets the Top of a new note (the Top hint wins) and says which command spells it.
     std::optional<AccidentalCommand>
@@ -264,26 +148,11 @@ private:
     void restoreAccidentals(const std::vector<ScoreItem>& accidentals);
     int addAccidental(int note, const std::string& glyph);
     void removeLaterAccidentals(int note);
-    int earlierAccidental(int note) const;
-    int unisonAccidental(int note) const;
-    void drawFurniture(int surface);
 
-    // Set only for a score with a document of its own.
-    std::unique_ptr<ExerciseDocument> m_ownDocument;
-    ExerciseDocument* m_document;
-    const ChordCatalogue* m_catalogue = nullptr;
-    LabelArray m_notes;
-    LabelArray m_symbols;
-    LabelArray m_brackets;
-    LabelArray m_chordBoxes;
-    std::array<ScoreSurface, kSurfaceCount> m_surfaces;
-    StepPitchTable m_stepPitches{};
-    std::vector<int> m_keyAltered;
-    EditingState m_state;
+    Score m_score;
+    EditingState m_editing;
+    ViewState m_view;
     ChordBoxSelectedHook m_chordBoxHook;
-    int m_keyNameStyle = 0;
-    double m_viewWidth = 0;
-    ScrollBarState m_scroll;
 };
 
 } // namespace velsora

@@ -65,15 +65,15 @@ void rebuildScore(ScoreModel& model, const std::vector<NoteRecord>& records) {
 
     std::vector<int> placed = model.placeNotes(requests, true);
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        takeRecordLook(*model.note(placed[i]), *noteRecords[i]);
+        takeRecordLook(*model.score().note(placed[i]), *noteRecords[i]);
     }
 
     for (const NoteRecord* record : boxRecords) {
         std::string caption =
             record->iCaption != 0 ? glyphOfCode(record->iCaption) : record->caption;
-        int index = model.addChordBox(record->absTime, caption, record->tag,
-                                      surfaceOfLink(record->linkItem));
-        ScoreItem* box = model.chordBoxes().find(index);
+        int index = model.score().addChordBox(record->absTime, caption, record->tag,
+                                              surfaceOfLink(record->linkItem));
+        ScoreItem* box = model.score().chordBoxes().find(index);
         box->top = record->top + record->height / 2.0 - box->height / 2;
         box->visible = record->visible;
         takeRecordLook(*box, *record);
@@ -82,8 +82,8 @@ void rebuildScore(ScoreModel& model, const std::vector<NoteRecord>& records) {
 
 void openDocumentIntoScore(ScoreModel& model) {
     model.redraw();
-    rebuildScore(model, model.document().noteRecords);
-    model.document().isDirty = false;
+    rebuildScore(model, model.score().document().noteRecords);
+    model.score().document().isDirty = false;
 }
 
 } // namespace velsora

@@ -21,8 +21,8 @@ struct GivenNote {
 // staff in a bass exercise and on the treble staff in a soprano exercise.
 void openExercise(ScoreModel& model, const std::vector<GivenNote>& given, int beatsPerBar,
                   bool isBassExercise = true) {
-    model.setCatalogue(&shippedCatalogue());
-    ExerciseHeader& header = model.document().header;
+    model.score().setCatalogue(&shippedCatalogue());
+    ExerciseHeader& header = model.score().document().header;
     header.barCount = 1;
     header.beatsPerBar = static_cast<std::int16_t>(beatsPerBar);
     header.beatUnit = 4;
@@ -39,7 +39,7 @@ void openExercise(ScoreModel& model, const std::vector<GivenNote>& given, int be
         request.glyph = note.glyph;
         request.tag = note.tag;
         model.validateNote(model.placeNote(request));
-        model.addChordBox(slot, "", "", 0);
+        model.score().addChordBox(slot, "", "", 0);
         slot += beatsPerBar / static_cast<int>(given.size());
     }
 }
@@ -54,9 +54,9 @@ struct PlacedNote {
 // The notes of surface 1 in control order.
 std::vector<PlacedNote> surfaceNotes(const ScoreModel& model) {
     std::vector<PlacedNote> notes;
-    for (const auto& [index, note] : model.notes().elements()) {
+    for (const auto& [index, note] : model.score().notes().elements()) {
         if (index > 0 && note.surface == 1) {
-            notes.push_back({model.soundingPitch(index), note.caption, note.tag});
+            notes.push_back({model.score().soundingPitch(index), note.caption, note.tag});
         }
     }
     return notes;
@@ -64,7 +64,7 @@ std::vector<PlacedNote> surfaceNotes(const ScoreModel& model) {
 
 std::vector<std::string> surfaceBoxCaptions(const ScoreModel& model) {
     std::vector<std::string> captions;
-    for (const auto& [index, box] : model.chordBoxes().elements()) {
+    for (const auto& [index, box] : model.score().chordBoxes().elements()) {
         if (index > 0 && box.surface == 1) {
             captions.push_back(box.caption);
         }
@@ -90,10 +90,10 @@ TEST_F(AnswerBrowserTest, OpeningShowsTheFirstAnswerOnSurfaceOne) {
     ASSERT_EQ(browser.open(file("t010001.asn")), AnswerOpenOutcome::Shown);
     EXPECT_EQ(browser.total(), 2);
     EXPECT_EQ(browser.value(), 1);
-    EXPECT_EQ(model.document().activeScore, 1);
-    EXPECT_TRUE(model.surface(1).visible);
+    EXPECT_EQ(model.score().document().activeScore, 1);
+    EXPECT_TRUE(model.score().surface(1).visible);
     EXPECT_EQ(surfaceBoxCaptions(model), (std::vector<std::string>{"I", "V", "I"}));
-    EXPECT_EQ(model.chordBoxes().find(browser.storedBoxCount() + 2)->tag, "L0004");
+    EXPECT_EQ(model.score().chordBoxes().find(browser.storedBoxCount() + 2)->tag, "L0004");
     const std::vector<PlacedNote> expected = {
         {48, "Q", "L4"}, {55, "q", "L4"}, {64, "Q", "L4"}, {72, "q", "L4"},
         {43, "Q", "L4"}, {55, "q", "L4"}, {62, "Q", "L4"}, {71, "q", "L4"},
@@ -187,7 +187,7 @@ TEST_F(AnswerBrowserDisplay, SopranoExerciseAnswersAreShownByVoice) {
         {72, "q", "L4"}, {48, "Q", "L4"}, {55, "q", "L4"}, {64, "Q", "L4"}};
     EXPECT_EQ(surfaceNotes(model), expected);
     int onBassStaff = 0;
-    for (const auto& [index, note] : model.notes().elements()) {
+    for (const auto& [index, note] : model.score().notes().elements()) {
         if (index > 0 && note.surface == 1 && note.centreY() > 158) {
             ++onBassStaff;
         }

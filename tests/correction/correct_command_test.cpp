@@ -27,8 +27,8 @@ struct ScoreChord {
 ScoreModel scoreOf(const std::vector<ScoreChord>& chords, int keySignature = 0,
                    bool isPractice = false) {
     ScoreModel model;
-    model.setCatalogue(&catalogues().chords);
-    ExerciseHeader& header = model.document().header;
+    model.score().setCatalogue(&catalogues().chords);
+    ExerciseHeader& header = model.score().document().header;
     header.barCount = 1;
     header.beatsPerBar = static_cast<std::int16_t>(chords.size());
     header.beatUnit = 4;
@@ -48,7 +48,7 @@ ScoreModel scoreOf(const std::vector<ScoreChord>& chords, int keySignature = 0,
             req.tag = v == 0 ? "L4" : "U4";
             model.placeNote(req);
         }
-        model.addChordBox(slot, "", "U" + chords[c].key, 0);
+        model.score().addChordBox(slot, "", "U" + chords[c].key, 0);
     }
     return model;
 }
@@ -79,12 +79,12 @@ TEST(CorrectCommand, MarksOfTheReportArePaintedOnTheNotes) {
     ASSERT_TRUE(run.ok());
     ASSERT_EQ(run->report.row, VerdictRow::Parallels);
     for (int note : markedNotes(run->report, run->faults)) {
-        EXPECT_EQ(model.note(note)->foreColor, kColourFault);
+        EXPECT_EQ(model.score().note(note)->foreColor, kColourFault);
     }
     // The next correction clears the marks before preparing again.
     prepareCorrection(model, catalogues().messages);
-    for (int note : model.notes().indices()) {
-        EXPECT_EQ(model.note(note)->foreColor, kColourBlack);
+    for (int note : model.score().notes().indices()) {
+        EXPECT_EQ(model.score().note(note)->foreColor, kColourBlack);
     }
 }
 
@@ -93,23 +93,23 @@ TEST(CorrectCommand, PreparationErrorPaintsItsNotesAndNamesTheError) {
     ScoreModel model = scoreOf({{"0001", {53, 57, 64, 65}}}, -1);
     ASSERT_TRUE(model.applyAccidental(3, AccidentalCommand::Sharp));
     ASSERT_TRUE(model.applyAccidental(4, AccidentalCommand::Flat));
-    ASSERT_EQ(model.soundingPitch(3), 65);
-    ASSERT_EQ(model.soundingPitch(4), 64);
+    ASSERT_EQ(model.score().soundingPitch(3), 65);
+    ASSERT_EQ(model.score().soundingPitch(4), 64);
     CorrectPreparation prepared = prepareCorrection(model, catalogues().messages);
     EXPECT_EQ(prepared.stage, CorrectStage::PreparationFailed);
     EXPECT_EQ(prepared.error, VoicesCrossed);
     EXPECT_EQ(prepared.errorText, catalogues().messages.text(3) + " Error No. 4");
-    EXPECT_EQ(model.note(3)->foreColor, kColourFault);
-    EXPECT_EQ(model.note(4)->foreColor, kColourFault);
+    EXPECT_EQ(model.score().note(3)->foreColor, kColourFault);
+    EXPECT_EQ(model.score().note(4)->foreColor, kColourFault);
 }
 
 TEST(CorrectCommand, PendingKeyboardNoteIsConfirmedFirst) {
     ScoreModel model = scoreOf({{"0001", {48, 55, 64, 72}}});
-    model.state().keyboardNote = 4;
-    model.note(4)->foreColor = kColourKeyboardNote;
+    model.editing().keyboardNote = 4;
+    model.score().note(4)->foreColor = kColourKeyboardNote;
     CorrectPreparation prepared = prepareCorrection(model, catalogues().messages);
     EXPECT_FALSE(prepared.keyboardNoteRefused);
-    EXPECT_EQ(model.state().keyboardNote, 0);
+    EXPECT_EQ(model.editing().keyboardNote, 0);
     EXPECT_EQ(prepared.stage, CorrectStage::Prepared);
 }
 

@@ -84,8 +84,8 @@ void openExercise(const fs::path& file, ScoreModel& model) {
     context.chordDefinitionCount = catalogues().chords.definitionCount();
     Result<LoadedExercise> loaded = loadExercise(file.string(), context);
     ASSERT_TRUE(loaded.ok()) << file << ": " << loaded.error().message;
-    model.setCatalogue(&catalogues().chords);
-    model.document() = std::move(loaded->document);
+    model.score().setCatalogue(&catalogues().chords);
+    model.score().document() = std::move(loaded->document);
     openDocumentIntoScore(model);
 }
 
@@ -140,10 +140,10 @@ TEST_P(FixtureAnswer, ReportsExactlyItsRowAndMarks) {
     EXPECT_EQ(run->report.listLineMessages, expected.lines);
     // The marks are painted on the score.
     for (int note : markedNotes(run->report, run->faults)) {
-        EXPECT_EQ(model.note(note)->foreColor, kColourFault);
+        EXPECT_EQ(model.score().note(note)->foreColor, kColourFault);
     }
     for (int box : markedChordBoxes(run->report)) {
-        EXPECT_EQ(model.chordBoxes().find(box)->backColor, kColourFault);
+        EXPECT_EQ(model.score().chordBoxes().find(box)->backColor, kColourFault);
     }
 }
 
@@ -155,9 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Composed, FixtureAnswer, testing::ValuesIn(fixtureNames
 // The given notes of a score by slot: (slot, pitch) of every locked note of surface 0.
 std::vector<std::pair<int, int>> givenNotes(const ScoreModel& model) {
     std::vector<std::pair<int, int>> notes;
-    for (const auto& [index, item] : model.notes().elements()) {
+    for (const auto& [index, item] : model.score().notes().elements()) {
         if (index > 0 && item.surface == 0 && item.isGiven()) {
-            notes.emplace_back(model.slotOfItem(item), model.soundingPitch(index));
+            notes.emplace_back(model.score().slotOfItem(item), model.score().soundingPitch(index));
         }
     }
     std::sort(notes.begin(), notes.end());
@@ -175,8 +175,8 @@ TEST(StartupSamples, AreStartupExercisesThatTheirAnswersAnswer) {
         if (HasFatalFailure()) {
             return;
         }
-        const ExerciseHeader& s = sample.header();
-        const ExerciseHeader& a = answer.header();
+        const ExerciseHeader& s = sample.score().header();
+        const ExerciseHeader& a = answer.score().header();
         EXPECT_EQ(s.exerciseId, id);
         EXPECT_FALSE(s.exerciseName.empty());
         EXPECT_FALSE(s.exerciseText.empty());

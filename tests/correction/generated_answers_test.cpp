@@ -29,14 +29,14 @@ const TextCatalogue& messages() {
 
 // Writes answer k into the exercise's slots as the user's notes and chord symbols.
 void writeAnswer(ScoreModel& model, const ResultAnswers& answers, int k) {
-    const bool bassExercise = model.header().isBassExercise;
+    const bool bassExercise = model.score().header().isBassExercise;
     // The voices of items 2..4: tenor, alto, soprano or bass, tenor, alto.
     const std::array<int, 3> voices = bassExercise ? std::array<int, 3>{Tenor, Alto, Soprano}
                                                    : std::array<int, 3>{Bass, Tenor, Alto};
     for (int c = 1; c <= answers.chordCount(); ++c) {
-        const ScoreItem* box = model.chordBoxes().find(c);
-        const int slot = model.slotOfItem(*box);
-        const ScoreItem* given = model.note(model.givenNoteOfSlot(slot, 0));
+        const ScoreItem* box = model.score().chordBoxes().find(c);
+        const int slot = model.score().slotOfItem(*box);
+        const ScoreItem* given = model.score().note(model.givenNoteOfSlot(slot, 0));
         const std::string value = given->tag.substr(1);
         for (std::size_t i = 0; i < 3; ++i) {
             const int voice = voices[i];
@@ -48,10 +48,11 @@ void writeAnswer(ScoreModel& model, const ResultAnswers& answers, int k) {
             request.tag = "U" + value;
             const int note = model.placeNote(request);
             model.validateNote(note);
-            EXPECT_EQ(model.soundingPitch(note), request.pitch) << "chord " << c;
+            EXPECT_EQ(model.score().soundingPitch(note), request.pitch) << "chord " << c;
         }
         const int code = answers.item(k, c, 0);
-        model.setChordBoxChord(c, 'U', chordKey(code), shippedCatalogue().find(code)->caption);
+        model.score().setChordBoxChord(c, 'U', chordKey(code),
+                                       shippedCatalogue().find(code)->caption);
     }
 }
 
@@ -127,9 +128,9 @@ TEST_F(GeneratedAnswersTest, AnswerFileOfASampleIsShownOnSurfaceOne) {
 
     auto shownPitches = [&model] {
         std::vector<int> shown;
-        for (const auto& [index, note] : model.notes().elements()) {
+        for (const auto& [index, note] : model.score().notes().elements()) {
             if (index > 0 && note.surface == 1) {
-                shown.push_back(model.soundingPitch(index));
+                shown.push_back(model.score().soundingPitch(index));
             }
         }
         return shown;
@@ -158,11 +159,11 @@ TEST_F(GeneratedAnswersTest, AnswerFileOfASampleIsShownOnSurfaceOne) {
         ASSERT_TRUE(answer.ok());
         ASSERT_TRUE(browser.showGenerated(*answer));
         EXPECT_EQ(shownPitches(), expected[k]) << "answer " << k;
-        EXPECT_EQ(model.chordBoxes().find(8 + 1)->caption,
+        EXPECT_EQ(model.score().chordBoxes().find(8 + 1)->caption,
                   shippedCatalogue().find(answer->codes[0])->caption);
     }
-    EXPECT_EQ(std::count_if(model.chordBoxes().elements().begin(),
-                            model.chordBoxes().elements().end(),
+    EXPECT_EQ(std::count_if(model.score().chordBoxes().elements().begin(),
+                            model.score().chordBoxes().elements().end(),
                             [](const auto& entry) { return entry.second.surface == 1; }),
               8);
 }

@@ -32,8 +32,8 @@ void openSample(ScoreModel& model, const std::string& name) {
     Result<LoadedExercise> loaded =
         loadExercise(std::string(VELSORA_FIXTURE_FILES) + "/" + name + ".hm", context);
     ASSERT_TRUE(loaded.ok()) << name << ": " << loaded.error().message;
-    model.setCatalogue(&shippedCatalogue());
-    model.document() = std::move(loaded->document);
+    model.score().setCatalogue(&shippedCatalogue());
+    model.score().document() = std::move(loaded->document);
     openDocumentIntoScore(model);
 }
 

@@ -34,8 +34,8 @@ TEST_P(ShippedSample, HasAtLeastOneGeneratedAnswer) {
     Result<LoadedExercise> loaded = loadExercise(path, context);
     ASSERT_TRUE(loaded.ok()) << path << ": " << loaded.error().message;
     ScoreModel model;
-    model.setCatalogue(&shippedCatalogue());
-    model.document() = std::move(loaded->document);
+    model.score().setCatalogue(&shippedCatalogue());
+    model.score().document() = std::move(loaded->document);
     openDocumentIntoScore(model);
 
     Result<GeneratorExercise> input = generatorExerciseFromScore(model, shippedCatalogue());

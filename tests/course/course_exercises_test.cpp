@@ -50,8 +50,8 @@ void openExercise(ScoreModel& model, const std::string& id) {
     context.chordDefinitionCount = catalogue().definitionCount();
     Result<LoadedExercise> loaded = loadExercise(exercisePath(id), context);
     ASSERT_TRUE(loaded.ok()) << id << ": " << loaded.error().message;
-    model.setCatalogue(&catalogue());
-    model.document() = std::move(loaded->document);
+    model.score().setCatalogue(&catalogue());
+    model.score().document() = std::move(loaded->document);
     openDocumentIntoScore(model);
 }
 
@@ -73,14 +73,14 @@ int lessonOf(const std::string& id) {
 // the given note's value and the chord symbol in its box.
 void writeAnswer(ScoreModel& model, const AnswerSearch& search,
                  const std::vector<std::uint32_t>& chosen, std::span<const int> codes) {
-    const bool bassExercise = model.header().isBassExercise;
+    const bool bassExercise = model.score().header().isBassExercise;
     const std::array<int, 3> voices = bassExercise ? std::array<int, 3>{Tenor, Alto, Soprano}
                                                    : std::array<int, 3>{Bass, Tenor, Alto};
     for (int c = 1; c <= search.chordCount(); ++c) {
         const Voicing& voicing = search.voicing(c, static_cast<int>(chosen[c - 1]));
-        const ScoreItem* box = model.chordBoxes().find(c);
-        const int slot = model.slotOfItem(*box);
-        const ScoreItem* given = model.note(model.givenNoteOfSlot(slot, 0));
+        const ScoreItem* box = model.score().chordBoxes().find(c);
+        const int slot = model.score().slotOfItem(*box);
+        const ScoreItem* given = model.score().note(model.givenNoteOfSlot(slot, 0));
         const char letter = static_cast<char>(std::tolower(given->caption[0]));
         for (int voice : voices) {
             PlaceNoteRequest request;
@@ -95,7 +95,7 @@ void writeAnswer(ScoreModel& model, const AnswerSearch& search,
             model.validateNote(model.placeNote(request));
         }
         const int code = codes[static_cast<std::size_t>(c - 1)];
-        model.setChordBoxChord(c, 'U', chordKey(code), catalogue().find(code)->caption);
+        model.score().setChordBoxChord(c, 'U', chordKey(code), catalogue().find(code)->caption);
     }
 }
 
@@ -105,7 +105,7 @@ TEST_P(CourseExercise, OpensWithItsLessonsChordLimit) {
     const std::string& id = GetParam();
     ScoreModel model;
     openExercise(model, id);
-    const ExerciseHeader& header = model.header();
+    const ExerciseHeader& header = model.score().header();
     EXPECT_EQ(header.exerciseId, id);
     const int lesson = lessonOf(id);
     ASSERT_GE(lesson, 1);
@@ -113,7 +113,7 @@ TEST_P(CourseExercise, OpensWithItsLessonsChordLimit) {
     const LessonLimit limit = kLessonLimits[lesson - 1];
     EXPECT_GE(header.validChordCount, limit.lowest) << "the limit hides chords of the lesson";
     EXPECT_LE(header.validChordCount, limit.highest) << "the limit admits chords not yet taught";
-    const int chords = static_cast<int>(model.chordBoxes().elements().size()) - 1;
+    const int chords = static_cast<int>(model.score().chordBoxes().elements().size()) - 1;
     EXPECT_GE(chords, 4);
     EXPECT_LE(chords, 16);
 }
@@ -184,7 +184,7 @@ TEST(Course, CoversBothKindsModesAndMetres) {
     for (const std::string& id : ids) {
         ScoreModel model;
         openExercise(model, id);
-        const ExerciseHeader& h = model.header();
+        const ExerciseHeader& h = model.score().header();
         kinds.insert(h.isBassExercise);
         modes.insert(h.isMinor);
         metres.insert(h.beatsPerBar * 10 + h.beatUnit);

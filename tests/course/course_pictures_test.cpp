@@ -55,9 +55,9 @@ TEST_P(CoursePicture, ShowsTheVerdictItsPageExplains) {
     Result<ExerciseFileContent> content = composeExercise(*source, catalogue);
     ASSERT_TRUE(content.ok()) << content.error().message;
     ScoreModel model;
-    model.setCatalogue(&catalogue);
-    model.document().header = content->header;
-    model.document().noteRecords = content->noteRecords;
+    model.score().setCatalogue(&catalogue);
+    model.score().document().header = content->header;
+    model.score().document().noteRecords = content->noteRecords;
     openDocumentIntoScore(model);
     CorrectPreparation prepared = prepareCorrection(model, messages);
     ASSERT_EQ(prepared.stage, CorrectStage::Prepared);

@@ -10,7 +10,7 @@ namespace {
 class ChordBoxesTest : public ::testing::Test {
 protected:
     void open(bool isMinor) {
-        ExerciseHeader& h = model.document().header;
+        ExerciseHeader& h = model.score().document().header;
         h.keySignature = 0;
         h.isMinor = isMinor;
         h.barCount = 2;
@@ -19,7 +19,7 @@ protected:
         h.isBassExercise = true;
         model.redraw();
         createChordBoxes(model);
-        model.setCatalogue(&catalogue);
+        model.score().setCatalogue(&catalogue);
         model.setChordBoxSelectedHook([this](int box) { hooked.push_back(box); });
     }
 
@@ -30,8 +30,8 @@ protected:
 
 TEST_F(ChordBoxesTest, NewExerciseHasAnEmptyBoxUnderEverySlot) {
     open(false);
-    ASSERT_EQ(model.chordBoxes().count(), 8);
-    const ScoreItem* third = model.chordBoxes().find(3);
+    ASSERT_EQ(model.score().chordBoxes().count(), 8);
+    const ScoreItem* third = model.score().chordBoxes().find(3);
     EXPECT_DOUBLE_EQ(third->left, 210);
     EXPECT_DOUBLE_EQ(third->top, 225);
     EXPECT_EQ(third->caption, "Click");
@@ -46,28 +46,28 @@ TEST_F(ChordBoxesTest, AppliedChordTakesTheNumberOfTheMode) {
         hooked.clear();
         open(isMinor);
         ASSERT_TRUE(applyChord(model, 2, "1A00131013").ok());
-        const ScoreItem* box = model.chordBoxes().find(2);
+        const ScoreItem* box = model.score().chordBoxes().find(2);
         EXPECT_EQ(box->tag, isMinor ? "U1013" : "U0013");
         EXPECT_EQ(box->caption, "V7");
         EXPECT_EQ(chordNumberOf(*box), isMinor ? "1013" : "0013");
-        EXPECT_TRUE(model.document().isDirty);
+        EXPECT_TRUE(model.score().document().isDirty);
         EXPECT_EQ(box->backColor, kColourChordBoxSelected);
-        EXPECT_EQ(model.state().selectedChordSlot, 2);
+        EXPECT_EQ(model.editing().selectedChordSlot, 2);
         EXPECT_EQ(hooked, std::vector<int>{2});
     }
 }
 
 TEST_F(ChordBoxesTest, LockedBoxesAndBadResultsAreRefused) {
     open(false);
-    model.setChordBoxChord(1, 'L', "0001", "I");
+    model.score().setChordBoxChord(1, 'L', "0001", "I");
     EXPECT_FALSE(applyChord(model, 1, "1A00041004").ok());
-    EXPECT_EQ(model.chordBoxes().find(1)->tag, "L0001");
+    EXPECT_EQ(model.score().chordBoxes().find(1)->tag, "L0001");
     EXPECT_FALSE(applyChord(model, 2, "").ok());
     EXPECT_FALSE(applyChord(model, 2, "1A0013").ok());
     EXPECT_FALSE(applyChord(model, 2, "1A00991099").ok());
     EXPECT_FALSE(applyChord(model, 99, "1A00131013").ok());
-    EXPECT_EQ(model.chordBoxes().find(2)->caption, "Click");
-    EXPECT_FALSE(model.document().isDirty);
+    EXPECT_EQ(model.score().chordBoxes().find(2)->caption, "Click");
+    EXPECT_FALSE(model.score().document().isDirty);
 }
 
 TEST_F(ChordBoxesTest, ChordInputOpensOnlyForASelectedUnlockedBoxOutsidePiano) {
@@ -75,10 +75,10 @@ TEST_F(ChordBoxesTest, ChordInputOpensOnlyForASelectedUnlockedBoxOutsidePiano) {
     EXPECT_EQ(chordInputBox(model), std::nullopt);
     ASSERT_TRUE(model.selectChordBox(3));
     EXPECT_EQ(chordInputBox(model), 3);
-    model.setChordBoxChord(3, 'L', "0004", "V");
+    model.score().setChordBoxChord(3, 'L', "0004", "V");
     EXPECT_EQ(chordInputBox(model), std::nullopt);
     ASSERT_TRUE(model.selectChordBox(4));
-    model.state().editMode = EditMode::Piano;
+    model.editing().editMode = EditMode::Piano;
     EXPECT_EQ(chordInputBox(model), std::nullopt);
 }
 
@@ -93,11 +93,11 @@ TEST_F(ChordBoxesTest, ClickArmsTheTipOnlyOnABoxThatNeverHeldAChord) {
     EXPECT_FALSE(clickChordBox(model, 1, false)->armTip);
 
     int note = testing::addNote(model, 60, 2, true);
-    model.state().keyboardNote = note;
+    model.editing().keyboardNote = note;
     EXPECT_FALSE(clickChordBox(model, 2, false)->selected);
 
-    model.state().keyboardNote = 0;
-    model.state().editMode = EditMode::Piano;
+    model.editing().keyboardNote = 0;
+    model.editing().editMode = EditMode::Piano;
     EXPECT_EQ(clickChordBox(model, 2, false), std::nullopt);
 }
 

@@ -144,19 +144,19 @@ class ChordMemberPanelTest : public ::testing::Test {
 protected:
     void open(bool bassExercise) {
         testing::openScore(model, 0, false, 1, 4, 4, bassExercise, "exercise");
-        model.setCatalogue(&catalogue());
+        model.score().setCatalogue(&catalogue());
         model.setChordBoxSelectedHook(
             [this](int box) { opened = panel.onChordBoxSelected(model, box, showChordMember); });
     }
 
     std::vector<int> panelPitches() const {
         std::vector<int> result;
-        for (int index : model.notes().indices()) {
-            const ScoreItem* note = model.note(index);
+        for (int index : model.score().notes().indices()) {
+            const ScoreItem* note = model.score().note(index);
             if (note->surface == 2) {
                 EXPECT_EQ(note->tag, "C1");
                 EXPECT_EQ(note->caption, "w");
-                result.push_back(model.soundingPitch(index));
+                result.push_back(model.score().soundingPitch(index));
             }
         }
         return result;
@@ -174,7 +174,7 @@ TEST_F(ChordMemberPanelTest, MatchingChordFillsThePanel) {
     ASSERT_TRUE(applyChord(model, 1, "1A00011001").ok());
     EXPECT_TRUE(opened);
     EXPECT_FALSE(panel.warningVisible());
-    EXPECT_FALSE(model.state().chordWarningVisible);
+    EXPECT_FALSE(model.editing().chordWarningVisible);
     EXPECT_EQ(panel.chordCaption(), "I");
     EXPECT_EQ(panel.chordName(), "C");
     EXPECT_EQ(panel.shownBox(), 1);
@@ -194,7 +194,7 @@ TEST_F(ChordMemberPanelTest, ChordWithoutTheGivenBassSelectsBAndWarns) {
     ASSERT_TRUE(applyChord(model, 1, "1A00041004").ok());
     EXPECT_FALSE(opened); // already open
     EXPECT_TRUE(panel.warningVisible());
-    EXPECT_TRUE(model.state().chordWarningVisible);
+    EXPECT_TRUE(model.editing().chordWarningVisible);
     EXPECT_EQ(panel.chosenSelector(), VoiceSelector::Bass);
     EXPECT_EQ(panelPitches(), (std::vector<int>{43, 55}));
     EXPECT_EQ(kChordMemberWarning, "課題に一致する音がありません");
@@ -214,9 +214,9 @@ TEST_F(ChordMemberPanelTest, EmptyBoxShowsNothingAndReleasesTheWarning) {
     open(true);
     testing::addNote(model, 48, 1, true, "L4");
     ASSERT_TRUE(applyChord(model, 1, "1A00041004").ok());
-    ASSERT_TRUE(model.state().chordWarningVisible);
+    ASSERT_TRUE(model.editing().chordWarningVisible);
     ASSERT_TRUE(model.selectChordBox(2));
-    EXPECT_FALSE(model.state().chordWarningVisible);
+    EXPECT_FALSE(model.editing().chordWarningVisible);
     EXPECT_EQ(panel.shownBox(), 1);
     EXPECT_EQ(panelPitches(), (std::vector<int>{43, 55}));
 }
@@ -226,12 +226,12 @@ TEST_F(ChordMemberPanelTest, ShowingLeavesTheEditingStateAlone) {
     testing::addNote(model, 48, 1, true, "L4");
     int user = testing::addNote(model, 64, 1, false);
     model.liftNote(user);
-    EditingState before = model.state();
+    EditingState before = model.editing();
     panel.show(model, 1, VoiceSelector::Whole);
     ASSERT_TRUE(applyChord(model, 1, "1A00011001").ok());
-    EXPECT_EQ(model.state().liftedNote, before.liftedNote);
-    EXPECT_EQ(model.state().savedTop, before.savedTop);
-    EXPECT_EQ(model.state().displacedNeighbour, before.displacedNeighbour);
+    EXPECT_EQ(model.editing().liftedNote, before.liftedNote);
+    EXPECT_EQ(model.editing().savedTop, before.savedTop);
+    EXPECT_EQ(model.editing().displacedNeighbour, before.displacedNeighbour);
 }
 
 TEST(ChordMemberPanelSlide, TenPixelStepsThenSinglePixels) {

@@ -43,14 +43,15 @@ protected:
         auto content = decodeExerciseFile(bytes);
         EXPECT_TRUE(content);
         ScoreModel model;
-        model.document().fileHeader = content->fileHeader;
-        model.document().header = content->header;
-        model.document().noteRecords = content->noteRecords;
+        model.score().document().fileHeader = content->fileHeader;
+        model.score().document().header = content->header;
+        model.score().document().noteRecords = content->noteRecords;
         openDocumentIntoScore(model);
         model.clearSelection(true);
         addcolnClass(model);
-        auto encoded = encodeExerciseFile(
-            {model.document().fileHeader, model.document().header, model.document().noteRecords});
+        auto encoded = encodeExerciseFile({model.score().document().fileHeader,
+                                           model.score().document().header,
+                                           model.score().document().noteRecords});
         EXPECT_TRUE(encoded);
         return *encoded;
     }

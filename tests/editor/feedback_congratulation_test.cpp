@@ -18,13 +18,13 @@ struct Score {
     ScoreModel model;
 
     Score(int bars, int beats) {
-        ExerciseHeader& header = model.document().header;
+        ExerciseHeader& header = model.score().document().header;
         header.barCount = static_cast<std::int16_t>(bars);
         header.beatsPerBar = static_cast<std::int16_t>(beats);
         header.beatUnit = 4;
         header.isBassExercise = true;
         model.redraw();
-        model.layoutView(model.surface(0).width, false);
+        model.layoutView(model.score().surface(0).width, false);
     }
 
     int put(int pitch, int slot, int surface = 0) {
@@ -59,8 +59,8 @@ RandomSource cycling(std::vector<double> values) {
 }
 
 bool allBlack(const ScoreModel& model) {
-    for (int index : model.notes().indices()) {
-        if (model.note(index)->foreColor != kColourBlack) {
+    for (int index : model.score().notes().indices()) {
+        if (model.score().note(index)->foreColor != kColourBlack) {
             return false;
         }
     }
@@ -72,7 +72,7 @@ TEST(Congratulation, FourBarsInFourFourPlaySixtyFiveCyanNotesWithoutTheDuckling)
     for (int slot = 1; slot <= 16; ++slot) {
         score.put(60 + slot % 12, slot);
     }
-    const double width = score.model.surface(0).width;
+    const double width = score.model.score().surface(0).width;
     Congratulation congratulation;
     congratulation.start(score.model, kDucklingWidth);
     EXPECT_TRUE(congratulation.running());
@@ -92,7 +92,7 @@ TEST(Congratulation, FourBarsInFourFourPlaySixtyFiveCyanNotesWithoutTheDuckling)
             break;
         }
         ASSERT_NE(tick.note, 0);
-        EXPECT_EQ(score.model.note(tick.note)->foreColor, kColourCyan);
+        EXPECT_EQ(score.model.score().note(tick.note)->foreColor, kColourCyan);
         EXPECT_EQ(congratulation.fanfareCount(), countBefore + 1);
         lastCount = countBefore;
     }
@@ -107,7 +107,7 @@ TEST(Congratulation, FourBarsInFourFourPlaySixtyFiveCyanNotesWithoutTheDuckling)
     }
     EXPECT_FALSE(congratulation.running());
     EXPECT_TRUE(allBlack(score.model));
-    EXPECT_EQ(score.model.surface(0).width, width);
+    EXPECT_EQ(score.model.score().surface(0).width, width);
     EXPECT_EQ(congratulation.savedScoreExtent(), 0);
     EXPECT_EQ(congratulation.fanfareCount(), 0);
 }
@@ -120,7 +120,8 @@ TEST(Congratulation, LongScoresLightGreenWhileTheDucklingWalksAndCountOnlyAfterw
     Congratulation congratulation;
     congratulation.start(score.model, kDucklingWidth);
     ASSERT_TRUE(congratulation.ducklingWalking());
-    EXPECT_EQ(congratulation.duckling().left(), score.model.surface(0).width + kDucklingWidth);
+    EXPECT_EQ(congratulation.duckling().left(),
+              score.model.score().surface(0).width + kDucklingWidth);
 
     Sent sent;
     RandomSource random = cycling({0.1, 0.7, 0.4});
@@ -136,7 +137,7 @@ TEST(Congratulation, LongScoresLightGreenWhileTheDucklingWalksAndCountOnlyAfterw
         if (tick.ended) {
             break;
         }
-        const Colour colour = score.model.note(tick.note)->foreColor;
+        const Colour colour = score.model.score().note(tick.note)->foreColor;
         EXPECT_EQ(colour, walking ? kColourSounding : kColourCyan);
         if (walking) {
             ++green;
@@ -146,7 +147,8 @@ TEST(Congratulation, LongScoresLightGreenWhileTheDucklingWalksAndCountOnlyAfterw
         }
     }
     // The duckling needs (width + image + 51) ticks of 10 ms; a note sounds every tenth.
-    const int walkTicks = static_cast<int>(score.model.surface(0).width + kDucklingWidth + 51);
+    const int walkTicks =
+        static_cast<int>(score.model.score().surface(0).width + kDucklingWidth + 51);
     EXPECT_EQ(green, (walkTicks - 1) / 10);
     EXPECT_EQ(cyan, fanfareNotesAfterDuckling(6, 4));
     EXPECT_FALSE(congratulation.duckling().visible());
@@ -156,7 +158,7 @@ TEST(Congratulation, AnEndRequestEndsAtTheNextTick) {
     Score score(8, 4);
     score.put(60, 1);
     score.put(64, 2);
-    const double width = score.model.surface(0).width;
+    const double width = score.model.score().surface(0).width;
     Congratulation congratulation;
     congratulation.start(score.model, kDucklingWidth);
     Sent sent;
@@ -174,17 +176,17 @@ TEST(Congratulation, AnEndRequestEndsAtTheNextTick) {
     EXPECT_FALSE(congratulation.ducklingWalking());
     EXPECT_FALSE(congratulation.duckling().visible());
     EXPECT_TRUE(allBlack(score.model));
-    EXPECT_EQ(score.model.surface(0).width, width);
+    EXPECT_EQ(score.model.score().surface(0).width, width);
 }
 
 TEST(Congratulation, ANarrowSurfaceIsWidenedToItsContainerForTheRun) {
     Score score(2, 4);
     score.put(60, 1);
-    const double width = score.model.surface(0).width;
+    const double width = score.model.score().surface(0).width;
     score.model.layoutView(width + 300, false);
     Congratulation congratulation;
     congratulation.start(score.model, kDucklingWidth);
-    EXPECT_EQ(score.model.surface(0).width, width + 300);
+    EXPECT_EQ(score.model.score().surface(0).width, width + 300);
     EXPECT_EQ(congratulation.savedScoreExtent(), width);
     // A second start while running keeps the width to restore.
     congratulation.start(score.model, kDucklingWidth);
@@ -192,7 +194,7 @@ TEST(Congratulation, ANarrowSurfaceIsWidenedToItsContainerForTheRun) {
 
     Sent sent;
     congratulation.tick(score.model, true, sent.sender(), cycling({0.0}));
-    EXPECT_EQ(score.model.surface(0).width, width);
+    EXPECT_EQ(score.model.score().surface(0).width, width);
 }
 
 TEST(Congratulation, DrawsOnlyNotesOfTheAnswerSurface) {
@@ -202,7 +204,7 @@ TEST(Congratulation, DrawsOnlyNotesOfTheAnswerSurface) {
     score.put(67, 3, 1);
     // Removing a note leaves a gap in the label array that the draw must step over.
     const int removed = score.put(70, 4, 0);
-    score.model.notes().remove(removed);
+    score.model.score().notes().remove(removed);
 
     std::map<int, int> drawn;
     RandomSource random = cycling({0.0, 0.2, 0.45, 0.6, 0.8, 0.95});

@@ -17,9 +17,9 @@ protected:
         openExercise(model, 0, false, 1, 4, 4, true);
         first = putNote(model, 48, 1, true, "U2", "h");
         third = putNote(model, 43, 3, true, "U2", "h");
-        model.setChordBoxChord(model.chordBoxOfSlot(1), 'U', "0001", "I");
-        model.setChordBoxChord(model.chordBoxOfSlot(2), 'U', "0005", "V");
-        model.setChordBoxChord(model.chordBoxOfSlot(4), 'U', "0004", "IV");
+        model.score().setChordBoxChord(model.score().chordBoxOfSlot(1), 'U', "0001", "I");
+        model.score().setChordBoxChord(model.score().chordBoxOfSlot(2), 'U', "0005", "V");
+        model.score().setChordBoxChord(model.score().chordBoxOfSlot(4), 'U', "0004", "IV");
     }
 
     ScoreModel model;
@@ -32,17 +32,18 @@ TEST_F(AuthoredScore, LockMakesTheWrittenPartGiven) {
 
     lockGivenPart(model);
 
-    EXPECT_EQ(model.note(first)->tag, "L2");
-    EXPECT_EQ(model.note(third)->tag, "L2");
-    EXPECT_EQ(model.chordBoxes().count(), 2);
-    const int box1 = model.chordBoxOfSlot(1);
-    const int box3 = model.chordBoxOfSlot(3);
+    EXPECT_EQ(model.score().note(first)->tag, "L2");
+    EXPECT_EQ(model.score().note(third)->tag, "L2");
+    EXPECT_EQ(model.score().chordBoxes().count(), 2);
+    const int box1 = model.score().chordBoxOfSlot(1);
+    const int box3 = model.score().chordBoxOfSlot(3);
     ASSERT_NE(box1, 0);
     ASSERT_NE(box3, 0);
-    EXPECT_EQ(model.chordBoxes().find(box1)->tag, "L0001");
-    EXPECT_EQ(model.chordBoxes().find(box3)->tag, "") << "an empty box stays open to the student";
-    EXPECT_EQ(model.chordBoxOfSlot(2), 0);
-    EXPECT_EQ(model.chordBoxOfSlot(4), 0);
+    EXPECT_EQ(model.score().chordBoxes().find(box1)->tag, "L0001");
+    EXPECT_EQ(model.score().chordBoxes().find(box3)->tag, "")
+        << "an empty box stays open to the student";
+    EXPECT_EQ(model.score().chordBoxOfSlot(2), 0);
+    EXPECT_EQ(model.score().chordBoxOfSlot(4), 0);
     EXPECT_TRUE(chordSymbolsLostByLock(model).empty());
 }
 
@@ -53,13 +54,13 @@ TEST_F(AuthoredScore, LockLeavesOtherSurfacesAlone) {
     member.surface = 2;
     member.tag = "C4";
     const int panelNote = model.placeNote(member);
-    const int candidateBox = model.addChordBox(2, "V", "U0005", 1);
+    const int candidateBox = model.score().addChordBox(2, "V", "U0005", 1);
 
     lockGivenPart(model);
 
-    EXPECT_EQ(model.note(panelNote)->tag, "C4");
-    ASSERT_NE(model.chordBoxes().find(candidateBox), nullptr);
-    EXPECT_EQ(model.chordBoxes().find(candidateBox)->tag, "U0005");
+    EXPECT_EQ(model.score().note(panelNote)->tag, "C4");
+    ASSERT_NE(model.score().chordBoxes().find(candidateBox), nullptr);
+    EXPECT_EQ(model.score().chordBoxes().find(candidateBox)->tag, "U0005");
 }
 
 } // namespace

@@ -13,40 +13,41 @@ using testing::putNote;
 TEST(KeyboardEntry, ChordSelectionMovesAmongTheBoxes) {
     ScoreModel model;
     openExercise(model, 0, false, 1, 4, 4, true);
-    model.chordBoxes().remove(model.chordBoxOfSlot(2)); // a beat without a box
+    model.score().chordBoxes().remove(model.score().chordBoxOfSlot(2)); // a beat without a box
     std::vector<int> seen;
     model.setChordBoxSelectedHook([&](int box) { seen.push_back(box); });
 
     handleScoreKey(model, {ScoreKey::Home});
-    EXPECT_EQ(model.state().selectedChordSlot, 1);
+    EXPECT_EQ(model.editing().selectedChordSlot, 1);
     handleScoreKey(model, {ScoreKey::Right});
-    EXPECT_EQ(model.state().selectedChordSlot, 3); // slot 2 has no box
+    EXPECT_EQ(model.editing().selectedChordSlot, 3); // slot 2 has no box
     handleScoreKey(model, {ScoreKey::Right});
     handleScoreKey(model, {ScoreKey::Right});
-    EXPECT_EQ(model.state().selectedChordSlot, 4); // stays on the last box
+    EXPECT_EQ(model.editing().selectedChordSlot, 4); // stays on the last box
     handleScoreKey(model, {ScoreKey::Left});
-    EXPECT_EQ(model.state().selectedChordSlot, 3);
+    EXPECT_EQ(model.editing().selectedChordSlot, 3);
     handleScoreKey(model, {ScoreKey::Left});
-    EXPECT_EQ(model.state().selectedChordSlot, 1);
+    EXPECT_EQ(model.editing().selectedChordSlot, 1);
     EXPECT_EQ(seen.size(), 6u);
-    EXPECT_EQ(model.chordBoxes().find(model.chordBoxOfSlot(1))->backColor, kColourChordBoxSelected);
+    EXPECT_EQ(model.score().chordBoxes().find(model.score().chordBoxOfSlot(1))->backColor,
+              kColourChordBoxSelected);
 
     // While the panel warns about the chord, the selection stays.
-    model.state().chordWarningVisible = true;
+    model.editing().chordWarningVisible = true;
     handleScoreKey(model, {ScoreKey::Right});
-    EXPECT_EQ(model.state().selectedChordSlot, 1);
+    EXPECT_EQ(model.editing().selectedChordSlot, 1);
 }
 
 TEST(KeyboardEntry, ChordMoveScrollsTheScore) {
     ScoreModel model;
     openExercise(model, 0, false, 4, 4, 4, true);
     model.layoutView(400, false);
-    ASSERT_TRUE(model.scrollBar().visible);
+    ASSERT_TRUE(model.view().scroll.visible);
     for (int i = 0; i < 7; ++i) {
         handleScoreKey(model, {ScoreKey::Right});
     }
-    EXPECT_EQ(model.state().selectedChordSlot, 7);
-    EXPECT_EQ(model.scrollBar().value, 50); // two steps of 8 * 100 / 16
+    EXPECT_EQ(model.editing().selectedChordSlot, 7);
+    EXPECT_EQ(model.view().scroll.value, 50); // two steps of 8 * 100 / 16
 }
 
 TEST(KeyboardEntry, PageKeysWalkDownTheChord) {
@@ -57,7 +58,7 @@ TEST(KeyboardEntry, PageKeysWalkDownTheChord) {
     int alto = putNote(model, 64, 1, false);
     int soprano = putNote(model, 72, 1, false);
     int unison = putNote(model, 64, 1, false); // the alto's displaced unison partner
-    model.selectChordBox(model.chordBoxOfSlot(1));
+    model.selectChordBox(model.score().chordBoxOfSlot(1));
 
     handleScoreKey(model, {ScoreKey::PageUp});
     EXPECT_EQ(model.selectedNotes(), std::vector<int>{soprano});
@@ -69,13 +70,13 @@ TEST(KeyboardEntry, PageKeysWalkDownTheChord) {
     EXPECT_EQ(model.selectedNotes(), std::vector<int>{tenor});
     handleScoreKey(model, {ScoreKey::PageDown}); // the given bass is not a user note
     EXPECT_EQ(model.selectedNotes(), std::vector<int>{tenor});
-    EXPECT_TRUE(model.state().accidentalCommandsEnabled);
+    EXPECT_TRUE(model.view().accidentalCommandsEnabled);
 }
 
 TEST(KeyboardEntry, CommandsForTheOtherParts) {
     ScoreModel model;
     openExercise(model, 0, false, 1, 4, 4, true);
-    model.state().editMode = EditMode::Piano;
+    model.editing().editMode = EditMode::Piano;
     EXPECT_EQ(handleScoreKey(model, {ScoreKey::F5}).command, KeyCommand::PlayPause);
     EXPECT_EQ(handleScoreKey(model, {ScoreKey::F7}).command, KeyCommand::ToBeginning);
     struct Tempo {
@@ -93,21 +94,21 @@ TEST(KeyboardEntry, CommandsForTheOtherParts) {
         EXPECT_EQ(handleScoreKey(model, t.press).tempoDelta, t.delta);
     }
 
-    model.state().editMode = EditMode::Write;
+    model.editing().editMode = EditMode::Write;
     EXPECT_EQ(handleScoreKey(model, {ScoreKey::F6}).command, KeyCommand::None);
-    model.state().switches.freeChoice = true;
-    model.state().switches.reverse = true;
+    model.editing().switches.freeChoice = true;
+    model.editing().switches.reverse = true;
     KeyResponse half = handleScoreKey(model, {ScoreKey::F6});
     EXPECT_EQ(half.command, KeyCommand::ChooseNoteValue);
     EXPECT_EQ(half.imageKey, "rNoteH");
-    EXPECT_EQ(model.state().noteValueLetter, "H");
+    EXPECT_EQ(model.editing().noteValueLetter, "H");
     KeyResponse whole = handleScoreKey(model, {ScoreKey::F5});
     EXPECT_EQ(whole.imageKey, "NoteW");
-    EXPECT_EQ(model.state().noteValueLetter, "w");
+    EXPECT_EQ(model.editing().noteValueLetter, "w");
     EXPECT_EQ(handleScoreKey(model, {ScoreKey::Decimal}).command, KeyCommand::ToggleDot);
 
     EXPECT_EQ(handleScoreKey(model, {ScoreKey::Digit, 5}).command, KeyCommand::None);
-    model.selectChordBox(model.chordBoxOfSlot(2));
+    model.selectChordBox(model.score().chordBoxOfSlot(2));
     KeyResponse digit = handleScoreKey(model, {ScoreKey::Digit, 5});
     EXPECT_EQ(digit.command, KeyCommand::OpenChordDialog);
     EXPECT_EQ(digit.digit, 5);
@@ -117,20 +118,20 @@ TEST(KeyboardEntry, CommandsForTheOtherParts) {
 TEST(KeyboardEntry, NewExerciseSpaceUsesTheChosenValue) {
     ScoreModel model;
     openExercise(model, 0, false, 1, 4, 4, true); // no ExerciseId: a new exercise
-    model.state().editMode = EditMode::Write;
-    model.state().noteValueLetter = "h";
-    model.state().switches.freeChoice = true;
-    model.state().switches.dot = true;
-    model.selectChordBox(model.chordBoxOfSlot(3));
+    model.editing().editMode = EditMode::Write;
+    model.editing().noteValueLetter = "h";
+    model.editing().switches.freeChoice = true;
+    model.editing().switches.dot = true;
+    model.selectChordBox(model.score().chordBoxOfSlot(3));
     ASSERT_FALSE(handleScoreKey(model, {ScoreKey::Space}).beep);
-    const ScoreItem* note = model.note(model.state().keyboardNote);
+    const ScoreItem* note = model.score().note(model.editing().keyboardNote);
     EXPECT_EQ(note->caption, "h");
     EXPECT_EQ(note->tag, "U1.5");
-    EXPECT_EQ(model.soundingPitch(note->index), 48); // step 4 on the bass staff
+    EXPECT_EQ(model.score().soundingPitch(note->index), 48); // step 4 on the bass staff
     EXPECT_EQ(slotOfX(note->centreX()), 3);
     handleScoreKey(model, {ScoreKey::Escape});
-    EXPECT_EQ(model.state().keyboardNote, 0);
-    EXPECT_EQ(model.notes().count(), 0);
+    EXPECT_EQ(model.editing().keyboardNote, 0);
+    EXPECT_EQ(model.score().notes().count(), 0);
 }
 
 } // namespace

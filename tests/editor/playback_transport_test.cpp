@@ -74,13 +74,13 @@ TEST_F(PlaybackTransportTest, PlaysTheGivenVoiceAloneAsTheTopVoice) {
     nextSlot();
     EXPECT_EQ(transport.clock().position(), 1);
     EXPECT_EQ(strikes(), (std::vector<Sent>{{48, 107}}));
-    EXPECT_EQ(model.note(first)->foreColor, kColourSounding);
+    EXPECT_EQ(model.score().note(first)->foreColor, kColourSounding);
     EXPECT_EQ(transport.counters(), (PositionCounters{1, 1, 0}));
     EXPECT_DOUBLE_EQ(transport.playBar(0).x1, 130);
 
     nextSlot();
     EXPECT_EQ(strikes(), (std::vector<Sent>{{43, 107}}));
-    EXPECT_EQ(model.note(first)->foreColor, kColourBlack);
+    EXPECT_EQ(model.score().note(first)->foreColor, kColourBlack);
 }
 
 TEST_F(PlaybackTransportTest, WholeNoteIsStruckAtEachSlotAndReleasedAfter) {
@@ -119,7 +119,7 @@ TEST_F(PlaybackTransportTest, BarOverrunPaintsTheNoteRed) {
     TransportOutcome outcome = transport.playPause();
     ASSERT_TRUE(outcome.refusal);
     EXPECT_EQ(outcome.refusal->kind, PlaybackRefusal::Kind::BarOverrun);
-    EXPECT_EQ(model.note(half)->foreColor, kColourFault);
+    EXPECT_EQ(model.score().note(half)->foreColor, kColourFault);
 }
 
 TEST_F(PlaybackTransportTest, SecondPlayPausesWhereItIs) {
@@ -213,7 +213,7 @@ TEST_F(PlaybackTransportTest, SwitchingScoreRewindsTheOtherScore) {
     TransportOutcome outcome = transport.switchScore(1);
     EXPECT_TRUE(outcome.pressOnAir);
     EXPECT_EQ(transport.activeScore(), 1);
-    EXPECT_EQ(model.document().activeScore, 1);
+    EXPECT_EQ(model.score().document().activeScore, 1);
     EXPECT_EQ(transport.clock().position(), 0);
 }
 

@@ -17,83 +17,83 @@ protected:
         for (int slot = 1; slot <= 8; ++slot) {
             putNote(model, 50, slot, true, "L2", "H"); // given D3 in every beat
         }
-        model.state().editMode = EditMode::Write;
+        model.editing().editMode = EditMode::Write;
     }
 
     ScoreModel model;
 };
 
 TEST_F(PointerEntry, TrackingShowsPitchAndPosition) {
-    model.state().switches.notePanel = true;
+    model.editing().switches.notePanel = true;
     PointerFeedback feedback = trackPointer(model, 282, 102); // bar 1 beat 4, E4
     EXPECT_EQ(feedback.shape, PointerShape::Pen);
     EXPECT_TRUE(feedback.showNoteName);
     EXPECT_EQ(feedback.noteName, "E");
-    EXPECT_EQ(model.state().status.pointerPitch, "E");
-    EXPECT_EQ(model.state().status.pointerPosition, "1/4");
+    EXPECT_EQ(model.view().status.pointerPitch, "E");
+    EXPECT_EQ(model.view().status.pointerPosition, "1/4");
     EXPECT_EQ(trackPointer(model, 332, 86).noteName, "B");
-    EXPECT_EQ(model.state().status.pointerPosition, "2/1");
+    EXPECT_EQ(model.view().status.pointerPosition, "2/1");
     EXPECT_EQ(trackPointer(model, 335, 98).noteName, "F#"); // the key's sharp
     // Outside the score the panels empty and the default pointer returns.
     feedback = trackPointer(model, 100, 100);
     EXPECT_EQ(feedback.shape, PointerShape::Default);
     EXPECT_FALSE(feedback.showNoteName);
-    EXPECT_EQ(model.state().status.pointerPitch, "");
+    EXPECT_EQ(model.view().status.pointerPitch, "");
 }
 
 TEST_F(PointerEntry, WriteDragAndDrop) {
     ASSERT_TRUE(pressOnScore(model, 182, 100, false));
-    int note = model.state().draggedNote;
+    int note = model.editing().draggedNote;
     ASSERT_NE(note, 0);
-    EXPECT_TRUE(model.state().isDragging);
-    EXPECT_EQ(model.state().selectedChordSlot, 2);
-    EXPECT_EQ(model.note(note)->tag, "U2");
-    EXPECT_EQ(model.note(note)->caption, "h");
+    EXPECT_TRUE(model.editing().isDragging);
+    EXPECT_EQ(model.editing().selectedChordSlot, 2);
+    EXPECT_EQ(model.score().note(note)->tag, "U2");
+    EXPECT_EQ(model.score().note(note)->caption, "h");
 
     trackPointer(model, 232, 86);
-    EXPECT_EQ(model.note(note)->left, 232 - 12 + 4);
+    EXPECT_EQ(model.score().note(note)->left, 232 - 12 + 4);
     ReleaseOutcome released = releaseDrag(model, 232, 86, false);
     EXPECT_EQ(released.code, ValidationCode::Accepted);
     EXPECT_FALSE(released.beep);
-    const ScoreItem* dropped = model.note(note);
+    const ScoreItem* dropped = model.score().note(note);
     EXPECT_EQ(dropped->left, 220);
     EXPECT_EQ(dropped->centreY(), 86);
-    EXPECT_EQ(model.soundingPitch(note), 71); // B4
+    EXPECT_EQ(model.score().soundingPitch(note), 71); // B4
     EXPECT_TRUE(model.isSelected(note));
-    EXPECT_EQ(model.state().selectedChordSlot, 3);
-    EXPECT_EQ(model.state().status.notePitch, "B");
-    EXPECT_EQ(model.state().status.notePosition, "1/3");
-    EXPECT_TRUE(model.state().accidentalCommandsEnabled);
+    EXPECT_EQ(model.editing().selectedChordSlot, 3);
+    EXPECT_EQ(model.view().status.notePitch, "B");
+    EXPECT_EQ(model.view().status.notePosition, "1/3");
+    EXPECT_TRUE(model.view().accidentalCommandsEnabled);
 
     // A written note dropped below the bass is removed with a beep.
     ASSERT_TRUE(pressOnScore(model, 182, 100, false));
-    int second = model.state().draggedNote;
+    int second = model.editing().draggedNote;
     released = releaseDrag(model, 182, 190, false);
     EXPECT_EQ(released.code, ValidationCode::CrossesGivenVoice);
     EXPECT_TRUE(released.beep);
-    EXPECT_EQ(model.note(second), nullptr);
+    EXPECT_EQ(model.score().note(second), nullptr);
 }
 
 TEST_F(PointerEntry, RefusedMoveReturnsTheNote) {
     int note = putNote(model, 74, 1, false, "U2", "h");
-    const double left = model.note(note)->left;
-    const double top = model.note(note)->top;
-    const ScoreItem* n = model.note(note);
+    const double left = model.score().note(note)->left;
+    const double top = model.score().note(note)->top;
+    const ScoreItem* n = model.score().note(note);
     // Shift-press on the note in Write mode lifts it for dragging.
     ASSERT_TRUE(pressOnNote(model, note, n->centreX() - 3, n->centreY(), true));
-    EXPECT_TRUE(model.state().isDragging);
+    EXPECT_TRUE(model.editing().isDragging);
     ReleaseOutcome released = releaseDrag(model, 132, 192, true);
     EXPECT_EQ(released.code, ValidationCode::CrossesGivenVoice);
     EXPECT_FALSE(released.beep);
-    EXPECT_EQ(model.note(note)->left, left);
-    EXPECT_EQ(model.note(note)->top, top);
+    EXPECT_EQ(model.score().note(note)->left, left);
+    EXPECT_EQ(model.score().note(note)->top, top);
 }
 
 TEST_F(PointerEntry, GivenNotesAreNotPicked) {
-    const ScoreItem* given = model.note(1);
-    model.state().editMode = EditMode::Edit;
+    const ScoreItem* given = model.score().note(1);
+    model.editing().editMode = EditMode::Edit;
     ASSERT_TRUE(pressOnNote(model, 1, given->centreX() - 3, given->centreY(), false));
-    EXPECT_FALSE(model.state().isDragging);
+    EXPECT_FALSE(model.editing().isDragging);
     EXPECT_FALSE(model.isSelected(1));
 }
 

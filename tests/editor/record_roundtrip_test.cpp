@@ -66,8 +66,8 @@ TEST(RecordBuilder, SymbolTakesTheSlotOfItsNote) {
     ScoreModel model;
     openExercise(model, 0, false, 2, 4, 4, true);
     int note = putNote(model, 61, 5, false);
-    int label = model.accidentalOf(note);
-    model.symbols().find(label)->left = 10; // drawn far away
+    int label = model.score().accidentalOf(note);
+    model.score().symbols().find(label)->left = 10; // drawn far away
     for (const auto& r : buildNoteRecords(model)) {
         if (r.labelType == LabelType::Symbol) {
             EXPECT_EQ(r.absTime, 5);
@@ -94,25 +94,25 @@ ScoreModel answerScore() {
     putNote(model, 72, 5, false, "U1.5", "h");
     putNote(model, 65, 6, true);
     putNote(model, 65, 6, true); // unison
-    model.setChordBoxChord(1, 'U', "0001", "I");
-    model.setChordBoxChord(2, 'L', "0003", "IV");
+    model.score().setChordBoxChord(1, 'U', "0001", "I");
+    model.score().setChordBoxChord(2, 'L', "0003", "IV");
     return model;
 }
 
 TEST(ScoreRebuild, OpenRebuildSaveReproducesTheRecords) {
     ScoreModel model = answerScore();
     addcolnClass(model);
-    auto records = model.document().noteRecords;
+    auto records = model.score().document().noteRecords;
 
     ScoreModel reopened;
-    reopened.document() = model.document();
+    reopened.score().document() = model.score().document();
     openDocumentIntoScore(reopened);
-    EXPECT_FALSE(reopened.document().isDirty);
+    EXPECT_FALSE(reopened.score().document().isDirty);
     auto first = buildNoteRecords(reopened);
 
     ScoreModel again;
-    again.document() = reopened.document();
-    again.document().noteRecords = first;
+    again.score().document() = reopened.score().document();
+    again.score().document().noteRecords = first;
     openDocumentIntoScore(again);
     EXPECT_EQ(buildNoteRecords(again), first);
 
@@ -136,18 +136,18 @@ TEST(ScoreRebuild, LaterNoteKeepsItsPitchWhateverTheRecordOrder) {
     int later = putNote(model, 65, 2, false);
     int earlier = putNote(model, 66, 1, false);
     EXPECT_EQ(accidentalCaption(model, earlier), "#");
-    EXPECT_EQ(model.soundingPitch(later), 66); // the sharp now applies to beat 2 as well
+    EXPECT_EQ(model.score().soundingPitch(later), 66); // the sharp now applies to beat 2 as well
     ASSERT_TRUE(model.applyAccidental(later, AccidentalCommand::Flat));
     EXPECT_EQ(accidentalCaption(model, later), "n");
-    EXPECT_EQ(model.soundingPitch(later), 65);
+    EXPECT_EQ(model.score().soundingPitch(later), 65);
     addcolnClass(model);
 
     ScoreModel reopened;
-    reopened.document() = model.document();
+    reopened.score().document() = model.score().document();
     openDocumentIntoScore(reopened);
-    EXPECT_EQ(reopened.soundingPitch(later), 65);
+    EXPECT_EQ(reopened.score().soundingPitch(later), 65);
     EXPECT_EQ(accidentalCaption(reopened, later), "n");
-    EXPECT_EQ(reopened.soundingPitch(earlier), 66);
+    EXPECT_EQ(reopened.score().soundingPitch(earlier), 66);
 }
 
 TEST(ScoreRebuild, RecordsThatNameNoSurfaceAreSkipped) {
@@ -170,9 +170,9 @@ TEST(ScoreRebuild, RecordsThatNameNoSurfaceAreSkipped) {
     box.top = 220;
     box.height = 30;
     rebuildScore(model, {stray, unknown, box});
-    EXPECT_EQ(model.notes().count(), 0);
-    ASSERT_EQ(model.chordBoxes().count(), 1);
-    const ScoreItem* rebuilt = model.chordBoxes().find(1);
+    EXPECT_EQ(model.score().notes().count(), 0);
+    ASSERT_EQ(model.score().chordBoxes().count(), 1);
+    const ScoreItem* rebuilt = model.score().chordBoxes().find(1);
     EXPECT_EQ(rebuilt->left, 210);
     EXPECT_EQ(rebuilt->top, 225); // centred where the stored box was centred
     EXPECT_EQ(rebuilt->caption, "V");

@@ -9,7 +9,7 @@ namespace velsora::testing {
 // A drawn score with one chord box per slot, as a new exercise has.
 inline void openExercise(ScoreModel& model, int keySignature, bool isMinor, int bars, int beats,
                          int beatUnit, bool bassExercise, const std::string& name = "") {
-    ExerciseHeader& h = model.document().header;
+    ExerciseHeader& h = model.score().document().header;
     h.keySignature = static_cast<std::int16_t>(keySignature);
     h.isMinor = isMinor;
     h.barCount = static_cast<std::int16_t>(bars);
@@ -19,7 +19,7 @@ inline void openExercise(ScoreModel& model, int keySignature, bool isMinor, int 
     h.exerciseName = name;
     model.redraw();
     for (int slot = 1; slot <= bars * beats; ++slot) {
-        model.addChordBox(slot, "Click", "", 0);
+        model.score().addChordBox(slot, "Click", "", 0);
     }
 }
 
@@ -39,8 +39,8 @@ inline int putNote(ScoreModel& model, int pitch, int slot, bool bassStaff,
 
 // The caption of a note's own accidental, or "" when it has none.
 inline std::string accidentalCaption(const ScoreModel& model, int note) {
-    int label = model.accidentalOf(note);
-    return label == 0 ? "" : model.symbols().find(label)->caption;
+    int label = model.score().accidentalOf(note);
+    return label == 0 ? "" : model.score().symbols().find(label)->caption;
 }
 
 } // namespace velsora::testing

@@ -48,15 +48,17 @@ TEST_F(ScoreHistoryTest, UndoAndRedoWalkThroughEveryKindOfEdit) {
         model.selectNote(soprano);
         model.reverseSelected();
     });
-    edit([&] { model.setChordBoxChord(model.chordBoxOfSlot(1), 'U', "0001", "I"); }); // chord
-    edit([&] {                                                                        // delete
+    edit([&] {
+        model.score().setChordBoxChord(model.score().chordBoxOfSlot(1), 'U', "0001", "I");
+    });        // chord
+    edit([&] { // delete
         model.clearSelection(true);
         model.liftNote(soprano);
         model.deleteNote(soprano);
     });
     edit([&] { // authoring lock
         lockGivenPart(model);
-        model.document().header.exerciseId = "b9-001";
+        model.score().document().header.exerciseId = "b9-001";
     });
 
     for (std::size_t i = states.size() - 1; i > 0; --i) {
@@ -64,14 +66,14 @@ TEST_F(ScoreHistoryTest, UndoAndRedoWalkThroughEveryKindOfEdit) {
         EXPECT_TRUE(sameAs(states[i - 1])) << "undo to state " << i - 1;
     }
     EXPECT_FALSE(history.canUndo());
-    EXPECT_FALSE(model.document().isDirty) << "back at the opened state";
+    EXPECT_FALSE(model.score().document().isDirty) << "back at the opened state";
 
     for (std::size_t i = 1; i < states.size(); ++i) {
         ASSERT_TRUE(history.redo(model)) << "step " << i;
         EXPECT_TRUE(sameAs(states[i])) << "redo to state " << i;
     }
     EXPECT_FALSE(history.canRedo());
-    EXPECT_EQ(model.document().header.exerciseId, "b9-001");
+    EXPECT_EQ(model.score().document().header.exerciseId, "b9-001");
 }
 
 TEST_F(ScoreHistoryTest, UndoneWriteLeavesNoLedgerLinesOrSelection) {
@@ -82,58 +84,58 @@ TEST_F(ScoreHistoryTest, UndoneWriteLeavesNoLedgerLinesOrSelection) {
         high = model.placeNote(req);
         ASSERT_EQ(model.validateNote(high), ValidationCode::Accepted);
     });
-    ASSERT_TRUE(model.surface(0).ledgerLines.contains(high));
+    ASSERT_TRUE(model.score().surface(0).ledgerLines.contains(high));
     model.selectNote(high);
 
     ASSERT_TRUE(history.undo(model));
-    EXPECT_EQ(model.note(high), nullptr);
-    EXPECT_FALSE(model.surface(0).ledgerLines.contains(high));
+    EXPECT_EQ(model.score().note(high), nullptr);
+    EXPECT_FALSE(model.score().surface(0).ledgerLines.contains(high));
     ASSERT_TRUE(history.redo(model));
-    EXPECT_TRUE(model.surface(0).ledgerLines.contains(high));
+    EXPECT_TRUE(model.score().surface(0).ledgerLines.contains(high));
     EXPECT_TRUE(model.selectedNotes().empty());
 }
 
 TEST_F(ScoreHistoryTest, SelectionOrHeaderAloneIsNoEdit) {
-    model.selectNote(model.notes().indices().front());
-    model.selectChordBox(model.chordBoxOfSlot(2));
+    model.selectNote(model.score().notes().indices().front());
+    model.selectChordBox(model.score().chordBoxOfSlot(2));
     EXPECT_FALSE(history.checkpoint(model));
-    model.document().header.exerciseName.clear();
+    model.score().document().header.exerciseName.clear();
     EXPECT_FALSE(history.checkpoint(model));
     EXPECT_FALSE(history.canUndo());
-    EXPECT_FALSE(model.document().isDirty);
+    EXPECT_FALSE(model.score().document().isDirty);
 
     putNote(model, 72, 1, false);
     ASSERT_TRUE(history.checkpoint(model));
     ASSERT_TRUE(history.undo(model));
-    EXPECT_EQ(model.document().header.exerciseName, "") << "the renaming is not taken back";
+    EXPECT_EQ(model.score().document().header.exerciseName, "") << "the renaming is not taken back";
 }
 
 TEST_F(ScoreHistoryTest, DirtyFlagFollowsTheSavedState) {
     edit([&] { putNote(model, 72, 1, false); });
-    EXPECT_TRUE(model.document().isDirty);
+    EXPECT_TRUE(model.score().document().isDirty);
     history.markSaved(model);
-    EXPECT_FALSE(model.document().isDirty);
+    EXPECT_FALSE(model.score().document().isDirty);
 
     edit([&] { putNote(model, 67, 2, false); });
-    EXPECT_TRUE(model.document().isDirty);
+    EXPECT_TRUE(model.score().document().isDirty);
     ASSERT_TRUE(history.undo(model));
-    EXPECT_FALSE(model.document().isDirty) << "undone to the saved state";
+    EXPECT_FALSE(model.score().document().isDirty) << "undone to the saved state";
     ASSERT_TRUE(history.undo(model));
-    EXPECT_TRUE(model.document().isDirty) << "before the saved state";
+    EXPECT_TRUE(model.score().document().isDirty) << "before the saved state";
     ASSERT_TRUE(history.redo(model));
-    EXPECT_FALSE(model.document().isDirty);
+    EXPECT_FALSE(model.score().document().isDirty);
 
     ASSERT_TRUE(history.undo(model));
     edit([&] { putNote(model, 64, 3, false); });
     EXPECT_FALSE(history.canRedo()) << "a new edit drops the steps that could be redone";
     ASSERT_TRUE(history.undo(model));
-    EXPECT_TRUE(model.document().isDirty) << "the saved state can no longer be reached";
+    EXPECT_TRUE(model.score().document().isDirty) << "the saved state can no longer be reached";
 }
 
 TEST_F(ScoreHistoryTest, UnrecordedEditIsUndoneFirst) {
     const int note = putNote(model, 72, 1, false);
     ASSERT_TRUE(history.undo(model));
-    EXPECT_EQ(model.note(note), nullptr);
+    EXPECT_EQ(model.score().note(note), nullptr);
     EXPECT_FALSE(history.canUndo());
 }
 
@@ -147,7 +149,7 @@ TEST_F(ScoreHistoryTest, OldestStepsGoPastTheLimit) {
     EXPECT_TRUE(shortHistory.undo(model));
     EXPECT_TRUE(shortHistory.undo(model));
     EXPECT_FALSE(shortHistory.undo(model));
-    EXPECT_TRUE(model.document().isDirty) << "the opened state fell out of the history";
+    EXPECT_TRUE(model.score().document().isDirty) << "the opened state fell out of the history";
 }
 
 } // namespace

@@ -11,7 +11,7 @@ using testing::openExercise;
 
 std::vector<const ScoreItem*> fixedGlyphs(const ScoreModel& model, int surface) {
     std::vector<const ScoreItem*> result;
-    for (const auto& [index, item] : model.symbols().elements()) {
+    for (const auto& [index, item] : model.score().symbols().elements()) {
         if (index > 0 && item.isFix() && item.surface == surface) {
             result.push_back(&item);
         }
@@ -34,10 +34,10 @@ std::vector<double> verticalLinesAt(const ScoreSurface& surface) {
 TEST(ScoreLayout, OneBarInCMajor) {
     ScoreModel model;
     openExercise(model, 0, false, 1, 4, 4, true);
-    const ScoreSurface& s0 = model.surface(0);
-    EXPECT_EQ(model.contentWidth(), 280);
+    const ScoreSurface& s0 = model.score().surface(0);
+    EXPECT_EQ(model.score().contentWidth(), 280);
     EXPECT_EQ(s0.width, 355);
-    EXPECT_EQ(model.surface(2).width, 130);
+    EXPECT_EQ(model.score().surface(2).width, 130);
     EXPECT_TRUE(s0.texts.empty()); // one bar: no bar numbers
     EXPECT_EQ(verticalLinesAt(s0), (std::vector<double>{30, 310, 307}));
 
@@ -61,19 +61,19 @@ TEST(ScoreLayout, OneBarInCMajor) {
 
     // The panel surface has clefs but no time signature, and its system line.
     EXPECT_EQ(fixedGlyphs(model, 2).size(), 2u);
-    EXPECT_TRUE(model.surface(2).chordOpenVisible);
-    EXPECT_EQ(verticalLinesAt(model.surface(2)), (std::vector<double>{30}));
+    EXPECT_TRUE(model.score().surface(2).chordOpenVisible);
+    EXPECT_EQ(verticalLinesAt(model.score().surface(2)), (std::vector<double>{30}));
 
-    const ScoreItem* brace = model.brackets().find(1);
+    const ScoreItem* brace = model.score().brackets().find(1);
     EXPECT_EQ(brace->top, 70);
     EXPECT_EQ(brace->left, 30 - braceBox().width);
-    EXPECT_EQ(model.state().status.key, "C :");
+    EXPECT_EQ(model.view().status.key, "C :");
 }
 
 TEST(ScoreLayout, BarsKeyAndTimeSignature) {
     ScoreModel model;
     openExercise(model, -3, true, 3, 3, 4, true);
-    const ScoreSurface& s1 = model.surface(1);
+    const ScoreSurface& s1 = model.score().surface(1);
     EXPECT_EQ(verticalLinesAt(s1), (std::vector<double>{30, 260, 410, 560, 557}));
     ASSERT_EQ(s1.texts.size(), 2u);
     EXPECT_EQ(s1.texts[0], (SurfaceText{254, 58, "2"}));
@@ -95,8 +95,8 @@ TEST(ScoreLayout, BarsKeyAndTimeSignature) {
     openExercise(sharps, 7, false, 1, 2, 2, true);
     auto s = fixedGlyphs(sharps, 0);
     EXPECT_EQ(s[2 + 12]->left, 83);
-    EXPECT_EQ(sharps.stepPitchTable()[0], 42);
-    EXPECT_EQ(model.state().status.key, "c :");
+    EXPECT_EQ(sharps.score().stepPitchTable()[0], 42);
+    EXPECT_EQ(model.view().status.key, "c :");
 }
 
 TEST(ScoreLayout, RedrawRemovesEveryLabel) {
@@ -104,33 +104,33 @@ TEST(ScoreLayout, RedrawRemovesEveryLabel) {
     openExercise(model, 0, false, 1, 4, 4, true);
     testing::putNote(model, 60, 1, false);
     model.redraw();
-    EXPECT_EQ(model.notes().count(), 0);
-    EXPECT_EQ(model.chordBoxes().count(), 0);
-    for (const auto& [index, item] : model.symbols().elements()) {
+    EXPECT_EQ(model.score().notes().count(), 0);
+    EXPECT_EQ(model.score().chordBoxes().count(), 0);
+    for (const auto& [index, item] : model.score().symbols().elements()) {
         EXPECT_TRUE(index == 0 || item.isFix());
     }
-    EXPECT_TRUE(model.surface(0).ledgerLines.empty());
+    EXPECT_TRUE(model.score().surface(0).ledgerLines.empty());
 }
 
 TEST(ScoreLayout, ScrollBarFollowsTheWindow) {
     ScoreModel model;
     openExercise(model, 0, false, 4, 4, 4, true); // surface width 955
     model.layoutView(1200, false);
-    EXPECT_FALSE(model.scrollBar().visible);
+    EXPECT_FALSE(model.view().scroll.visible);
     model.layoutView(600, false);
-    ASSERT_TRUE(model.scrollBar().visible);
-    EXPECT_EQ(model.scrollBar().largeChange, 62);
-    EXPECT_EQ(model.scrollBar().smallChange, 13);
+    ASSERT_TRUE(model.view().scroll.visible);
+    EXPECT_EQ(model.view().scroll.largeChange, 62);
+    EXPECT_EQ(model.view().scroll.smallChange, 13);
     model.setScrollValue(100);
-    EXPECT_EQ(model.surface(0).left, 600 - 955);
-    EXPECT_EQ(model.surface(1).left, 600 - 955);
-    EXPECT_EQ(model.surface(2).left, 0);
+    EXPECT_EQ(model.score().surface(0).left, 600 - 955);
+    EXPECT_EQ(model.score().surface(1).left, 600 - 955);
+    EXPECT_EQ(model.score().surface(2).left, 0);
     // Opening the panel narrows container 0; the value is kept.
     model.layoutView(730, true);
-    EXPECT_EQ(model.viewWidth(), 600);
-    EXPECT_EQ(model.scrollBar().value, 100);
+    EXPECT_EQ(model.view().width, 600);
+    EXPECT_EQ(model.view().scroll.value, 100);
     model.layoutView(2000, false);
-    EXPECT_FALSE(model.scrollBar().visible);
+    EXPECT_FALSE(model.view().scroll.visible);
 }
 
 } // namespace

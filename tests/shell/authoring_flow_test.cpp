@@ -99,14 +99,14 @@ protected:
         req.tag = "U4";
         const int note = model().placeNote(req);
         EXPECT_EQ(model().validateNote(note), ValidationCode::Accepted);
-        model().markDirty();
+        model().score().markDirty();
         score().refresh();
         return note;
     }
 
     void writeChord(int slot, const std::string& key, const std::string& caption) {
-        model().setChordBoxChord(model().chordBoxOfSlot(slot), 'U', key, caption);
-        model().markDirty();
+        model().score().setChordBoxChord(model().score().chordBoxOfSlot(slot), 'U', key, caption);
+        model().score().markDirty();
         score().refresh();
     }
 
@@ -144,7 +144,7 @@ TEST_F(AuthoringFlowTest, NewNeedsTheLoginOncePerRun) {
     frame().runCommand(C::New);
     EXPECT_EQ(dialogs.logins, 2) << "the login lasts for the run";
     EXPECT_EQ(h.state.document.header, created) << "a cancelled dialog keeps the exercise";
-    EXPECT_EQ(model().notes().count(), 1);
+    EXPECT_EQ(model().score().notes().count(), 1);
 }
 
 TEST_F(AuthoringFlowTest, NewShowsAnEmptyScoreWithOneChordBoxPerBeat) {
@@ -157,12 +157,12 @@ TEST_F(AuthoringFlowTest, NewShowsAnEmptyScoreWithOneChordBoxPerBeat) {
     EXPECT_TRUE(document.header.exerciseName.empty());
     EXPECT_FALSE(document.isDirty);
     EXPECT_EQ(frame().windowTitle().toStdString(), "Velsora[新規]");
-    EXPECT_EQ(model().notes().count(), 0);
-    ASSERT_EQ(model().chordBoxes().count(), 4);
+    EXPECT_EQ(model().score().notes().count(), 0);
+    ASSERT_EQ(model().score().chordBoxes().count(), 4);
     for (int slot = 1; slot <= 4; ++slot) {
-        const int box = model().chordBoxOfSlot(slot);
+        const int box = model().score().chordBoxOfSlot(slot);
         ASSERT_NE(box, 0) << slot;
-        EXPECT_EQ(model().chordBoxes().find(box)->caption, "Click");
+        EXPECT_EQ(model().score().chordBoxes().find(box)->caption, "Click");
     }
     const MenuState& menus = h.state.menus;
     EXPECT_FALSE(menus.enabled(C::Save));
@@ -206,10 +206,10 @@ TEST_F(AuthoringFlowTest, CreateExercisesLocksSavesAndOpensAsAuthored) {
 
     // A student opens it: the given notes cannot be deleted.
     ASSERT_TRUE(frame().scoreWindow().loadExercise(path));
-    const int given = model().notes().indices().front();
+    const int given = model().score().notes().indices().front();
     model().selectNote(given);
     score().deleteSelection();
-    EXPECT_NE(model().note(given), nullptr);
+    EXPECT_NE(model().score().note(given), nullptr);
 }
 
 TEST_F(AuthoringFlowTest, DroppingChordSymbolsIsAskedFirst) {
@@ -220,7 +220,7 @@ TEST_F(AuthoringFlowTest, DroppingChordSymbolsIsAskedFirst) {
     ASSERT_FALSE(h.presenter.shown.empty());
     EXPECT_EQ(h.presenter.shown.back().text, droppedChordSymbolsQuestion({4}));
     EXPECT_TRUE(dialogs.offered.empty()) << "cancelled before the dialog";
-    EXPECT_EQ(model().chordBoxes().count(), 4);
+    EXPECT_EQ(model().score().chordBoxes().count(), 4);
 }
 
 TEST_F(AuthoringFlowTest, CancelledSaveTakesTheLockBack) {
@@ -229,9 +229,9 @@ TEST_F(AuthoringFlowTest, CancelledSaveTakesTheLockBack) {
     frame().runCommand(C::CreateExercise); // the save dialog is cancelled (no path queued)
 
     EXPECT_TRUE(h.state.document.header.exerciseName.empty()) << "still a new exercise";
-    EXPECT_EQ(model().chordBoxes().count(), 4);
-    for (int note : model().notes().indices()) {
-        EXPECT_EQ(model().note(note)->tag[0], 'U');
+    EXPECT_EQ(model().score().chordBoxes().count(), 4);
+    for (int note : model().score().notes().indices()) {
+        EXPECT_EQ(model().score().note(note)->tag[0], 'U');
     }
     EXPECT_FALSE(h.state.menus.enabled(C::Save));
 
@@ -250,17 +250,17 @@ TEST_F(AuthoringFlowTest, UndoAndRedoFromTheEditMenu) {
     EXPECT_FALSE(h.state.menus.enabled(C::Redo));
 
     frame().runCommand(C::Undo);
-    EXPECT_EQ(model().note(second), nullptr);
-    EXPECT_NE(model().note(first), nullptr);
+    EXPECT_EQ(model().score().note(second), nullptr);
+    EXPECT_NE(model().score().note(first), nullptr);
     EXPECT_TRUE(h.state.menus.enabled(C::Redo));
     frame().runCommand(C::Undo);
-    EXPECT_EQ(model().notes().count(), 0);
+    EXPECT_EQ(model().score().notes().count(), 0);
     EXPECT_FALSE(h.state.document.isDirty) << "back to the new, unchanged exercise";
     EXPECT_FALSE(h.state.menus.enabled(C::Undo));
 
     frame().runCommand(C::Redo);
     frame().runCommand(C::Redo);
-    EXPECT_EQ(model().notes().count(), 2);
+    EXPECT_EQ(model().score().notes().count(), 2);
     EXPECT_TRUE(h.state.document.isDirty);
     EXPECT_FALSE(h.state.menus.enabled(C::Redo));
 }

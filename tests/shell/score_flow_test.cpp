@@ -156,11 +156,11 @@ protected:
     // The user's notes of surface 0 in a slot, lowest first.
     std::vector<int> userPitches(int slot) {
         std::vector<int> pitches;
-        for (int index : model().notes().indices()) {
-            const ScoreItem* note = model().note(index);
+        for (int index : model().score().notes().indices()) {
+            const ScoreItem* note = model().score().note(index);
             if (index > 0 && note->surface == 0 && note->isUser() &&
-                model().slotOfItem(*note) == slot) {
-                pitches.push_back(model().soundingPitch(index));
+                model().score().slotOfItem(*note) == slot) {
+                pitches.push_back(model().score().soundingPitch(index));
             }
         }
         std::sort(pitches.begin(), pitches.end());
@@ -168,8 +168,8 @@ protected:
     }
     std::vector<const ScoreItem*> userNotes() {
         std::vector<const ScoreItem*> notes;
-        for (int index : model().notes().indices()) {
-            const ScoreItem* note = model().note(index);
+        for (int index : model().score().notes().indices()) {
+            const ScoreItem* note = model().score().note(index);
             if (index > 0 && note->surface == 0 && note->isUser()) {
                 notes.push_back(note);
             }
@@ -177,7 +177,7 @@ protected:
         return notes;
     }
     std::string chordCaption(int slot) {
-        return model().chordBoxes().find(model().chordBoxOfSlot(slot))->caption;
+        return model().score().chordBoxes().find(model().score().chordBoxOfSlot(slot))->caption;
     }
     bool enabled(MenuSlot item) { return frame().action(item)->isEnabled(); }
 
@@ -257,11 +257,11 @@ TEST_F(ScoreFlowTest, KeyboardPlacesANoteAndTheFunctionKeysChooseNoteValues) {
     editor().focusScore();
     type(Qt::Key_Home);
     type(Qt::Key_Space);
-    ASSERT_NE(model().state().keyboardNote, 0);
+    ASSERT_NE(model().editing().keyboardNote, 0);
     EXPECT_FALSE(enabled(C::SemitoneUp)) << "no accidentals while a note is being placed";
     type(Qt::Key_Down);
     type(Qt::Key_Return);
-    EXPECT_EQ(model().state().keyboardNote, 0);
+    EXPECT_EQ(model().editing().keyboardNote, 0);
     ASSERT_EQ(userNotes().size(), 1u);
 
     // F12 flips the stem of the selected note, through the Edit menu.
@@ -279,7 +279,7 @@ TEST_F(ScoreFlowTest, KeyboardPlacesANoteAndTheFunctionKeysChooseNoteValues) {
     EXPECT_TRUE(frame().action(C::EighthNote)->isChecked());
     EXPECT_FALSE(frame().action(C::HalfNote)->isChecked());
     EXPECT_FALSE(frame().action(C::AutoRewind)->isChecked());
-    EXPECT_EQ(model().state().noteValueLetter, "e");
+    EXPECT_EQ(model().editing().noteValueLetter, "e");
 
     // Ctrl+D ticks the dot, which the tool bar mirrors.
     type(Qt::Key_D, Qt::ControlModifier);
@@ -291,7 +291,7 @@ TEST_F(ScoreFlowTest, ChordChosenInTheDialogFromTheViewMenu) {
     ASSERT_TRUE(start());
     EXPECT_FALSE(enabled(C::ChordInput));
     click(chordBoxPoint(3));
-    ASSERT_EQ(model().state().selectedChordSlot, 3);
+    ASSERT_EQ(model().editing().selectedChordSlot, 3);
     EXPECT_TRUE(enabled(C::ChordInput));
 
     whenChordDialogOpens([](ChordDialogWindow& dialog) {
@@ -347,7 +347,8 @@ TEST_F(ScoreFlowTest, CompleteAnswerIsSavedAndOpensAgainAfterARestart) {
     h.chooser.paths.push_back(answerPath);
     frame().action(C::Open)->trigger();
     EXPECT_EQ(h.state.document.documentPath, answerPath);
-    EXPECT_EQ(&model().document(), &h.state.document) << "the score edits the one open document";
+    EXPECT_EQ(&model().score().document(), &h.state.document)
+        << "the score edits the one open document";
     for (int slot = 1; slot <= 8; ++slot) {
         const AnswerChord& chord = kAnswer[slot - 1];
         EXPECT_EQ(userPitches(slot), (std::vector<int>{chord.tenor, chord.alto, chord.soprano}))

@@ -151,7 +151,7 @@ void AnswerBrowserPanel::setCountMode(bool count) {
 }
 
 void AnswerBrowserPanel::openCommand() {
-    if (m_model.header().exerciseId.empty()) {
+    if (m_model.score().header().exerciseId.empty()) {
         m_presenter.inform(m_messages.text(kNoExerciseMessage));
         return;
     }
@@ -199,7 +199,7 @@ void AnswerBrowserPanel::showFileAnswer(const BigCount& k) {
 
 void AnswerBrowserPanel::browseAllAnswers() {
     Result<GeneratorExercise> exercise = generatorExerciseFromScore(m_model, m_chords);
-    if (m_model.header().exerciseId.empty() || !exercise) {
+    if (m_model.score().header().exerciseId.empty() || !exercise) {
         m_presenter.inform(m_messages.text(kNoExerciseMessage));
         return;
     }
@@ -253,7 +253,7 @@ void AnswerBrowserPanel::showAnswer(const BigCount& K) {
 
 void AnswerBrowserPanel::close() {
     hide();
-    m_model.document().activeScore = 0;
+    m_model.score().document().activeScore = 0;
     m_hooks.showAnswerSurface(false);
     m_hooks.answerChanged();
 }

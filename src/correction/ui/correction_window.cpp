@@ -140,7 +140,7 @@ void CorrectionWindow::unload() {
 }
 
 void CorrectionWindow::correctCommand() {
-    if (m_model.state().keyboardNote > 0 && !confirmKeyboardNote(m_model)) {
+    if (m_model.editing().keyboardNote > 0 && !confirmKeyboardNote(m_model)) {
         m_presenter.beep();
     }
     CorrectPreparation prepared = prepareCorrection(m_model, m_messages);
@@ -155,7 +155,7 @@ void CorrectionWindow::correctCommand() {
         m_presenter.inform(prepared.errorText, MessageIcon::Information);
         return;
     }
-    if (m_model.state().editMode == EditMode::Piano && m_hooks.selectEditMode) {
+    if (m_model.editing().editMode == EditMode::Piano && m_hooks.selectEditMode) {
         m_hooks.selectEditMode();
     }
     m_prepared = std::move(prepared.table);

@@ -38,7 +38,7 @@ ScoreEditorWidget::ScoreEditorWidget(ExerciseDocument& document, MessagePresente
     buildStrip();
 
     connect(m_toolBar, &ScoreToolBar::buttonClicked, this, [this](Command command) {
-        m_clickContext.exerciseOpen = m_model.exerciseOpen();
+        m_clickContext.exerciseOpen = m_model.score().exerciseOpen();
         if (m_modes.toolBar().passesClick(command, m_clickContext)) {
             route(command);
         }
@@ -126,19 +126,19 @@ void ScoreEditorWidget::connectSurface(ScoreWidget* widget) {
 }
 
 void ScoreEditorWidget::setCatalogue(const ChordCatalogue* catalogue) {
-    m_model.setCatalogue(catalogue);
+    m_model.score().setCatalogue(catalogue);
 }
 
 void ScoreEditorWidget::setKeyNameStyle(int style) {
-    m_model.setKeyNameStyle(style);
-    if (m_model.exerciseOpen()) {
-        m_model.state().status.key = m_model.keyStatusText();
+    m_model.score().setKeyNameStyle(style);
+    if (m_model.score().exerciseOpen()) {
+        m_model.view().status.key = m_model.score().keyStatusText();
     }
     refresh();
 }
 
 void ScoreEditorWidget::setNotePanel(bool show) {
-    m_model.state().switches.notePanel = show;
+    m_model.editing().switches.notePanel = show;
 }
 
 void ScoreEditorWidget::setToolClickContext(bool saveEnabled, bool printEnabled) {
@@ -160,16 +160,16 @@ void ScoreEditorWidget::resizeEvent(QResizeEvent* event) {
 
 void ScoreEditorWidget::layoutStrip() {
     int left = static_cast<int>(std::lround(m_containerLeft));
-    int viewWidth = static_cast<int>(std::lround(m_model.viewWidth()));
+    int viewWidth = static_cast<int>(std::lround(m_model.view().width));
     for (int i = 0; i < 2; ++i) {
         m_containers[i]->setGeometry(left, 0, viewWidth, kSurfaceHeight);
         m_surfaces[i]->syncSize();
-        m_surfaces[i]->move(static_cast<int>(std::lround(m_model.surface(i).left)), 0);
+        m_surfaces[i]->move(static_cast<int>(std::lround(m_model.score().surface(i).left)), 0);
     }
     m_containers[1]->setVisible(m_generatedVisible);
     m_surfaces[2]->syncSize();
 
-    const ScrollBarState& bar = m_model.scrollBar();
+    const ScrollBarState& bar = m_model.view().scroll;
     QSignalBlocker block(m_scrollBar);
     m_scrollBar->setGeometry(left, kSurfaceHeight, viewWidth, m_scrollBar->sizeHint().height());
     m_scrollBar->setRange(bar.min, bar.max);
@@ -188,15 +188,15 @@ void ScoreEditorWidget::refresh() {
         surface->update();
     }
     m_toolBar->sync(m_modes);
-    m_controls->sync(m_panel, m_model.surface(2).chordOpenVisible);
+    m_controls->sync(m_panel, m_model.score().surface(2).chordOpenVisible);
 
-    const EditingState& state = m_model.state();
-    if (!(state.status.key == m_lastStatus.key &&
-          state.status.notePitch == m_lastStatus.notePitch &&
-          state.status.notePosition == m_lastStatus.notePosition &&
-          state.status.pointerPitch == m_lastStatus.pointerPitch &&
-          state.status.pointerPosition == m_lastStatus.pointerPosition)) {
-        m_lastStatus = state.status;
+    const EditingState& state = m_model.editing();
+    if (!(m_model.view().status.key == m_lastStatus.key &&
+          m_model.view().status.notePitch == m_lastStatus.notePitch &&
+          m_model.view().status.notePosition == m_lastStatus.notePosition &&
+          m_model.view().status.pointerPitch == m_lastStatus.pointerPitch &&
+          m_model.view().status.pointerPosition == m_lastStatus.pointerPosition)) {
+        m_lastStatus = m_model.view().status;
         emit statusChanged(m_lastStatus);
     }
     // Every finished edit becomes one step of the history; a note being dragged or placed from
@@ -204,8 +204,9 @@ void ScoreEditorWidget::refresh() {
     if (!state.isDragging && state.keyboardNote == 0) {
         m_history.checkpoint(m_model);
     }
-    std::array<bool, 5> enabled = {state.editCommandsEnabled, state.accidentalCommandsEnabled,
-                                   state.chordInputEnabled, canUndo(), canRedo()};
+    const ViewState& view = m_model.view();
+    std::array<bool, 5> enabled = {view.editCommandsEnabled, view.accidentalCommandsEnabled,
+                                   view.chordInputEnabled, canUndo(), canRedo()};
     if (enabled != m_lastEnabled) {
         m_lastEnabled = enabled;
         emit editCommandsChanged();
@@ -227,7 +228,7 @@ void ScoreEditorWidget::refresh() {
 // ---- document
 
 void ScoreEditorWidget::drawEmptyScore() {
-    m_model.document().header.barCount = 0;
+    m_model.score().document().header.barCount = 0;
     m_model.redraw();
     afterRedraw();
 }
@@ -246,7 +247,7 @@ void ScoreEditorWidget::showNewExercise() {
 void ScoreEditorWidget::afterRedraw() {
     m_panel.clear();
     m_noteName->hide();
-    m_model.state().chordWarningVisible = false;
+    m_model.editing().chordWarningVisible = false;
     m_model.layoutView(width(), m_panel.isOpen());
     m_history.reset(m_model);
     m_lastDirty = isDirty();
@@ -259,7 +260,7 @@ std::vector<NoteRecord> ScoreEditorWidget::collectNoteRecords() const {
 
 void ScoreEditorWidget::setDirty(bool dirty) {
     if (dirty) {
-        m_model.document().isDirty = true;
+        m_model.score().document().isDirty = true;
     } else {
         m_history.markSaved(m_model);
     }
@@ -294,7 +295,7 @@ void ScoreEditorWidget::setChordMemberPanelOpen(bool open) {
 
 void ScoreEditorWidget::clearChordNames() {
     m_panel.clear();
-    m_model.state().chordWarningVisible = false;
+    m_model.editing().chordWarningVisible = false;
     refresh();
 }
 

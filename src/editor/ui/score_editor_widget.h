@@ -85,7 +85,7 @@ public:
     void showNewExercise();
     // AddcolnClass: the records of the live notes and chord boxes.
     std::vector<NoteRecord> collectNoteRecords() const;
-    bool isDirty() const { return m_model.document().isDirty; }
+    bool isDirty() const { return m_model.score().document().isDirty; }
     // Clean marks the score as saved: undo and redo then tell whether it differs from the file.
     void setDirty(bool dirty);
     // Surface 1 with generated answers, shown over the exercise score.
@@ -130,10 +130,10 @@ public:
     void clearChordNames();
 
     // Edit menu availability after the last event.
-    bool editCommandsEnabled() const { return m_model.state().editCommandsEnabled; }
-    bool accidentalCommandsEnabled() const { return m_model.state().accidentalCommandsEnabled; }
-    bool chordInputEnabled() const { return m_model.state().chordInputEnabled; }
-    const StatusPanels& status() const { return m_model.state().status; }
+    bool editCommandsEnabled() const { return m_model.view().editCommandsEnabled; }
+    bool accidentalCommandsEnabled() const { return m_model.view().accidentalCommandsEnabled; }
+    bool chordInputEnabled() const { return m_model.view().chordInputEnabled; }
+    const StatusPanels& status() const { return m_model.view().status; }
 
 signals:
     // The status-bar panels (key, placed note, pointer) changed.

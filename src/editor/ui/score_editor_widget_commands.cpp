@@ -114,7 +114,7 @@ void ScoreEditorWidget::chordInput(std::optional<char> typedDigit) {
     if (!box) {
         return;
     }
-    const ExerciseHeader& h = m_model.header();
+    const ExerciseHeader& h = m_model.score().header();
     std::string result =
         m_chordDialog
             ? m_chordDialog(window(), h.validChordCount, h.isMinor, typedDigit)
@@ -131,14 +131,14 @@ void ScoreEditorWidget::clearSelectionFull() {
 }
 
 void ScoreEditorWidget::completePendingEntry() {
-    if (m_model.state().keyboardNote != 0 && !confirmKeyboardNote(m_model)) {
+    if (m_model.editing().keyboardNote != 0 && !confirmKeyboardNote(m_model)) {
         beep();
     }
     refresh();
 }
 
 void ScoreEditorWidget::mirrorModes() {
-    m_modes.mirrorInto(m_model.state());
+    m_modes.mirrorInto(m_model.editing());
 }
 
 void ScoreEditorWidget::selectMode(EditMode mode) {
@@ -147,7 +147,7 @@ void ScoreEditorWidget::selectMode(EditMode mode) {
         m_surfaces[0]->unsetCursor();
         m_noteName->hide();
     }
-    ModeSwitchEffects effects = m_modes.selectMode(mode, m_model.exerciseOpen());
+    ModeSwitchEffects effects = m_modes.selectMode(mode, m_model.score().exerciseOpen());
     mirrorModes();
     if (effects.closeSlidePanel) {
         emit slidePanelCloseRequested();
@@ -159,7 +159,7 @@ void ScoreEditorWidget::selectMode(EditMode mode) {
         m_model.clearSelection(true);
     }
     if (effects.resetActiveScore) {
-        m_model.document().activeScore = 0;
+        m_model.score().document().activeScore = 0;
     }
     if (effects.transport != TransportCommand::None) {
         emit transportRequested(effects.transport);

@@ -29,12 +29,12 @@ bool isModifierKey(int key) {
 
 int ScoreEditorWidget::noteAt(int surface, QPointF p) const {
     // The note being placed from the keyboard is in front, then later labels over earlier ones.
-    int front = m_model.state().keyboardNote;
-    if (const ScoreItem* note = m_model.note(front);
+    int front = m_model.editing().keyboardNote;
+    if (const ScoreItem* note = m_model.score().note(front);
         note != nullptr && note->surface == surface && note->visible && contains(*note, p)) {
         return front;
     }
-    const auto& notes = m_model.notes().elements();
+    const auto& notes = m_model.score().notes().elements();
     for (auto it = notes.rbegin(); it != notes.rend(); ++it) {
         const ScoreItem& note = it->second;
         if (note.index > 0 && note.visible && note.surface == surface && contains(note, p)) {
@@ -45,7 +45,7 @@ int ScoreEditorWidget::noteAt(int surface, QPointF p) const {
 }
 
 int ScoreEditorWidget::symbolAt(int surface, QPointF p) const {
-    for (const auto& [index, item] : m_model.symbols().elements()) {
+    for (const auto& [index, item] : m_model.score().symbols().elements()) {
         if (index > 0 && item.visible && item.surface == surface && !item.isFix() &&
             contains(item, p)) {
             return index;
@@ -55,7 +55,7 @@ int ScoreEditorWidget::symbolAt(int surface, QPointF p) const {
 }
 
 int ScoreEditorWidget::chordBoxAt(int surface, QPointF p) const {
-    for (const auto& [index, box] : m_model.chordBoxes().elements()) {
+    for (const auto& [index, box] : m_model.score().chordBoxes().elements()) {
         if (index > 0 && box.visible && box.surface == surface && contains(box, p)) {
             return index;
         }
@@ -65,7 +65,7 @@ int ScoreEditorWidget::chordBoxAt(int surface, QPointF p) const {
 
 void ScoreEditorWidget::showPointerFeedback(const PointerFeedback& feedback) {
     ScoreWidget* score = m_surfaces[0];
-    bool dragging = m_model.state().isDragging;
+    bool dragging = m_model.editing().isDragging;
     if (feedback.shape == PointerShape::NoDrop) {
         score->setCursor(Qt::ForbiddenCursor);
     } else if (dragging) {
@@ -98,7 +98,7 @@ void ScoreEditorWidget::pointerMoved(int surface, QPointF p, Qt::KeyboardModifie
         return;
     }
     PointerFeedback feedback;
-    if (m_model.state().isDragging) {
+    if (m_model.editing().isDragging) {
         feedback = trackPointer(m_model, p.x(), p.y(), 0);
     } else if (int note = noteAt(0, p); note != 0) {
         feedback = trackPointer(m_model, p.x(), p.y(), note);
@@ -136,14 +136,15 @@ void ScoreEditorWidget::pointerPressed(int surface, QPointF p, Qt::MouseButton b
     } else if (symbolAt(0, p) != 0) {
         // Accidentals and dots take no clicks; a note being placed from the keyboard still
         // refuses every press.
-        accepted = m_model.state().keyboardNote == 0 || m_model.state().editMode == EditMode::Piano;
+        accepted =
+            m_model.editing().keyboardNote == 0 || m_model.editing().editMode == EditMode::Piano;
     } else {
         accepted = pressOnScore(m_model, p.x(), p.y(), shift);
     }
     if (!accepted) {
         beep();
     }
-    if (m_model.state().isDragging) {
+    if (m_model.editing().isDragging) {
         m_surfaces[0]->setCursor(Qt::ClosedHandCursor);
     }
     refresh();
@@ -151,7 +152,7 @@ void ScoreEditorWidget::pointerPressed(int surface, QPointF p, Qt::MouseButton b
 
 void ScoreEditorWidget::pointerReleased(int surface, QPointF p, Qt::MouseButton button,
                                         Qt::KeyboardModifiers mods) {
-    if (button != Qt::LeftButton || surface != 0 || !m_model.state().isDragging) {
+    if (button != Qt::LeftButton || surface != 0 || !m_model.editing().isDragging) {
         return;
     }
     ReleaseOutcome outcome = releaseDrag(m_model, p.x(), p.y(), mods.testFlag(Qt::ShiftModifier));
@@ -162,7 +163,7 @@ void ScoreEditorWidget::pointerReleased(int surface, QPointF p, Qt::MouseButton 
 }
 
 void ScoreEditorWidget::pointerDoubleClicked(int surface, QPointF p, Qt::MouseButton button) {
-    if (button != Qt::LeftButton || surface == 2 || m_model.state().editMode == EditMode::Piano) {
+    if (button != Qt::LeftButton || surface == 2 || m_model.editing().editMode == EditMode::Piano) {
         return;
     }
     if (chordBoxAt(surface, p) != 0) {
@@ -173,12 +174,12 @@ void ScoreEditorWidget::pointerDoubleClicked(int surface, QPointF p, Qt::MouseBu
     if (surface != 0 || noteAt(0, p) == 0) {
         return;
     }
-    if (m_model.state().keyboardNote != 0) {
+    if (m_model.editing().keyboardNote != 0) {
         beep();
         return;
     }
     m_model.reverseSelected();
-    m_model.markDirty();
+    m_model.score().markDirty();
     refresh();
 }
 

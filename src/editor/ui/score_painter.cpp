@@ -135,7 +135,7 @@ void paintChordBox(QPainter& p, const ScoreItem& box) {
 }
 
 void paintSurface(QPainter& p, const ScoreModel& model, int surface, const MusicFont& font) {
-    const ScoreSurface& s = model.surface(surface);
+    const ScoreSurface& s = model.score().surface(surface);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -157,25 +157,26 @@ void paintSurface(QPainter& p, const ScoreModel& model, int surface, const Music
                    QString::fromStdString(text.text));
     }
 
-    if (const ScoreItem* brace = model.brackets().find(surface); brace && brace->visible) {
+    if (const ScoreItem* brace = model.score().brackets().find(surface); brace && brace->visible) {
         paintGlyphLabel(p, *brace, font);
     }
-    for (const auto& [index, item] : model.symbols().elements()) {
+    for (const auto& [index, item] : model.score().symbols().elements()) {
         if (onSurface(item, surface)) {
             paintGlyphLabel(p, item, font);
         }
     }
     // The note being placed from the keyboard was brought to the front.
-    int front = model.state().keyboardNote;
-    for (const auto& [index, item] : model.notes().elements()) {
+    int front = model.editing().keyboardNote;
+    for (const auto& [index, item] : model.score().notes().elements()) {
         if (onSurface(item, surface) && index != front) {
             paintGlyphLabel(p, item, font);
         }
     }
-    if (const ScoreItem* note = model.notes().find(front); note && onSurface(*note, surface)) {
+    if (const ScoreItem* note = model.score().notes().find(front);
+        note && onSurface(*note, surface)) {
         paintGlyphLabel(p, *note, font);
     }
-    for (const auto& [index, box] : model.chordBoxes().elements()) {
+    for (const auto& [index, box] : model.score().chordBoxes().elements()) {
         if (onSurface(box, surface)) {
             paintChordBox(p, box);
         }

@@ -21,7 +21,7 @@ ScoreWidget::ScoreWidget(const ScoreModel& model, int surface, QWidget* parent)
 }
 
 void ScoreWidget::syncSize() {
-    int width = static_cast<int>(std::ceil(m_model.surface(m_surface).width));
+    int width = static_cast<int>(std::ceil(m_model.score().surface(m_surface).width));
     if (size() != QSize(width, kSurfaceHeight)) {
         resize(width, kSurfaceHeight);
     }

@@ -40,9 +40,9 @@ PageContent ExportSource::pageContent() const {
 ExportSource exportSourceOf(const ScoreModel& model, int keyNameStyle, const TextFont& statusFont,
                             int tempo, double viewportWidth) {
     ExportSource source;
-    source.header = model.header();
+    source.header = model.score().header();
     source.records = buildNoteRecords(model);
-    source.keyText = model.keyStatusText();
+    source.keyText = model.score().keyStatusText();
     source.keyNameStyle = keyNameStyle;
     source.statusFont = statusFont;
     source.playbackNotes = playbackNotes(model);

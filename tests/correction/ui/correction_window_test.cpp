@@ -67,8 +67,8 @@ protected:
 
     std::set<int> redNotes() const {
         std::set<int> red;
-        for (int index : model.notes().indices()) {
-            if (model.note(index)->foreColor == kColourFault) {
+        for (int index : model.score().notes().indices()) {
+            if (model.score().note(index)->foreColor == kColourFault) {
                 red.insert(index);
             }
         }
@@ -141,8 +141,8 @@ TEST_F(CorrectionWindowTest, CleanAnswerSlidesInBlueAndPlaysItsFanfare) {
     EXPECT_FALSE(congratulation().timerCongratulation().isActive());
     EXPECT_EQ(window().tag(), "None");
     EXPECT_TRUE(window().lblCorMSG2()->text().isEmpty());
-    for (int index : model.notes().indices()) {
-        EXPECT_EQ(model.note(index)->foreColor, kColourBlack);
+    for (int index : model.score().notes().indices()) {
+        EXPECT_EQ(model.score().note(index)->foreColor, kColourBlack);
     }
     // Each note hopped in five steps.
     EXPECT_EQ(steps.steps, 65 * 5);
@@ -156,7 +156,7 @@ std::vector<testing::AnswerChord> consecutiveFifths() {
 
 TEST_F(CorrectionWindowTest, FaultyAnswerPaintsExactlyItsNotesAndBeeps) {
     testing::writeAnswer(model, consecutiveFifths(), 1, 2);
-    model.document().header.isPractice = true;
+    model.score().document().header.isPractice = true;
     controller->correct();
 
     ASSERT_TRUE(window().lastRun().has_value());
@@ -174,8 +174,8 @@ TEST_F(CorrectionWindowTest, FaultyAnswerPaintsExactlyItsNotesAndBeeps) {
 
     // Bass and tenor of both chords, in the order the notes were placed.
     EXPECT_EQ(redNotes(), (std::set<int>{1, 2, 5, 6}));
-    for (int box : model.chordBoxes().indices()) {
-        EXPECT_EQ(model.chordBoxes().find(box)->backColor, kColourChordBoxNormal);
+    for (int box : model.score().chordBoxes().indices()) {
+        EXPECT_EQ(model.score().chordBoxes().find(box)->backColor, kColourChordBoxNormal);
     }
     // The report panel holds the headline, the details and the list.
     EXPECT_GE(window().picCorrect()->geometry().bottom(),
@@ -202,7 +202,7 @@ TEST_F(CorrectionWindowTest, PreparationErrorNamesItsNumberAndLeavesTheWindowClo
 
 TEST_F(CorrectionWindowTest, SecondCorrectClearsTheMarksAndClosesTheWindow) {
     testing::writeAnswer(model, consecutiveFifths(), 1, 2);
-    model.document().header.isPractice = true;
+    model.score().document().header.isPractice = true;
     controller->correct();
     ASSERT_FALSE(redNotes().empty());
     ASSERT_TRUE(window().isLoaded());
@@ -218,7 +218,7 @@ TEST_F(CorrectionWindowTest, SecondCorrectClearsTheMarksAndClosesTheWindow) {
 
 TEST_F(CorrectionWindowTest, CloseButtonSlidesOutAndKeepsTheMarks) {
     testing::writeAnswer(model, consecutiveFifths(), 1, 2);
-    model.document().header.isPractice = true;
+    model.score().document().header.isPractice = true;
     controller->correct();
     const std::set<int> marks = redNotes();
     window().cmdClose()->click();
@@ -258,20 +258,21 @@ TEST_F(CorrectionWindowTest, ActivationsEndTheCongratulationThenCloseTheWindow) 
 
 TEST_F(CorrectionWindowTest, ClickingTheDucklingEndsTheCongratulationAtTheNextTick) {
     testing::writeAnswer(model, testing::cleanAnswer(24), 6, 4);
-    const double width = model.surface(0).width;
+    const double width = model.score().surface(0).width;
     controller->correct();
     ASSERT_TRUE(congratulation().running());
     ASSERT_TRUE(congratulation().timerAhiru().isActive());
     DucklingWidget* duckling = congratulation().duckling();
     ASSERT_NE(duckling, nullptr);
     EXPECT_TRUE(duckling->isVisibleTo(surface));
-    EXPECT_EQ(duckling->x(), static_cast<int>(model.surface(0).width) + DucklingWidget::kWidth);
+    EXPECT_EQ(duckling->x(),
+              static_cast<int>(model.score().surface(0).width) + DucklingWidget::kWidth);
 
     for (int i = 0; i < 30; ++i) {
         congratulation().ahiruTick();
     }
     EXPECT_EQ(duckling->x(),
-              static_cast<int>(model.surface(0).width) + DucklingWidget::kWidth - 30);
+              static_cast<int>(model.score().surface(0).width) + DucklingWidget::kWidth - 30);
     congratulation().congratulationTick();
     const int top = duckling->y();
     const int stepsBefore = steps.steps;
@@ -285,7 +286,7 @@ TEST_F(CorrectionWindowTest, ClickingTheDucklingEndsTheCongratulationAtTheNextTi
     EXPECT_FALSE(congratulation().running());
     EXPECT_FALSE(congratulation().timerAhiru().isActive());
     EXPECT_FALSE(duckling->isVisibleTo(surface));
-    EXPECT_EQ(model.surface(0).width, width);
+    EXPECT_EQ(model.score().surface(0).width, width);
     ASSERT_EQ(midi.sent().size(), 1u);
     EXPECT_EQ(midi.sent()[0].velocity, 0);
 }
@@ -306,7 +307,7 @@ TEST_F(CorrectionWindowTest, CorrectingClosesAnOpenMessagePanelFirst) {
 
 TEST_F(CorrectionWindowTest, CorrectingInPianoModeReturnsToEditMode) {
     testing::writeAnswer(model, testing::cleanFourBars(), 4, 4);
-    model.state().editMode = EditMode::Piano;
+    model.editing().editMode = EditMode::Piano;
     controller->correct();
     EXPECT_EQ(editModeSelections, 1);
 }

@@ -59,7 +59,7 @@ protected:
 
     // Whether the note head on surface 0 shows pixels of the colour.
     bool shows(const QImage& image, int note, QColor colour) {
-        const ScoreItem* item = editor->model().note(note);
+        const ScoreItem* item = editor->model().score().note(note);
         const QRect box(static_cast<int>(item->centreX()) - 3,
                         static_cast<int>(item->centreY()) - 2, 7, 5);
         for (int y = box.top(); y <= box.bottom(); ++y) {
@@ -90,7 +90,7 @@ protected:
 TEST_F(FeedbackWiringTest, RedMarksShowOnTheFaultyNotesOfTheEngravedScore) {
     // IV to V with bass and tenor rising in fifths.
     write({{"0003", {53, 60, 69, 77}}, {"0004", {55, 62, 67, 71}}}, 1, 2);
-    editor->model().document().header.isPractice = true;
+    editor->model().score().document().header.isPractice = true;
     feedback->correct();
     ASSERT_TRUE(feedback->correctionWindow().isLoaded());
 
@@ -139,7 +139,7 @@ TEST_F(FeedbackWiringTest, PianoModeAndTheToolBarDriveThePlayback) {
     for (int tick = 0; tick < 8; ++tick) {
         playback.playTimerTick();
     }
-    EXPECT_EQ(editor->model().note(1)->foreColor, kColourSounding);
+    EXPECT_EQ(editor->model().score().note(1)->foreColor, kColourSounding);
     pane.area.grab().save(QDir::temp().filePath("velsora-feedback-playback.png"));
 
     editor->runCommand(Command::Stop);

@@ -165,8 +165,8 @@ protected:
         context.chordDefinitionCount = catalogue().definitionCount();
         Result<LoadedExercise> loaded = loadExercise(appFolder() + "st01.hm", context);
         ASSERT_TRUE(loaded.ok());
-        model.setCatalogue(&catalogue());
-        model.document() = std::move(loaded->document);
+        model.score().setCatalogue(&catalogue());
+        model.score().document() = std::move(loaded->document);
         openDocumentIntoScore(model);
     }
 
@@ -221,7 +221,7 @@ TEST_F(AnswerBrowserPanelTest, PagesThroughEveryAnswerOfTheExercise) {
 
     panel.close();
     EXPECT_EQ(surfaceShown.back(), false);
-    EXPECT_EQ(model.document().activeScore, 0);
+    EXPECT_EQ(model.score().document().activeScore, 0);
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST_F(ComposedScoreTest, OpenedAnswerIsDrawnAndGivesBackItsRecords) {
     EXPECT_EQ(window.status().key.empty(), false);
     QImage image = window.surfaceWidget(0)->grab().toImage();
     int inked = 0;
-    for (const auto& [index, note] : window.model().notes().elements()) {
+    for (const auto& [index, note] : window.model().score().notes().elements()) {
         if (index > 0 && note.surface == 0) {
             double ratio = image.devicePixelRatio();
             QPoint centre(static_cast<int>((note.centreX() + 0.5) * ratio),

@@ -55,12 +55,12 @@ protected:
     void openBassExercise() {
         ScoreModel& model = window.model();
         openExercise(model, 0, false, 2, 4, 4, true, "test");
-        model.document().header.validChordCount = 56;
+        model.score().document().header.validChordCount = 56;
         const int bass[] = {48, 53, 55, 48, 45, 50, 43, 48};
         for (int slot = 1; slot <= 8; ++slot) {
             putNote(model, bass[slot - 1], slot, true, "L4", "Q");
         }
-        model.document().isDirty = false;
+        model.score().document().isDirty = false;
         window.setDirty(false);
         window.refresh();
     }
@@ -71,8 +71,8 @@ protected:
     // Notes written by the user, in index order.
     std::vector<const ScoreItem*> userNotes() {
         std::vector<const ScoreItem*> notes;
-        for (int index : window.model().notes().indices()) {
-            const ScoreItem* note = window.model().note(index);
+        for (int index : window.model().score().notes().indices()) {
+            const ScoreItem* note = window.model().score().note(index);
             if (note->surface == 0 && note->isUser()) {
                 notes.push_back(note);
             }

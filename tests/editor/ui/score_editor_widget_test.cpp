@@ -34,13 +34,13 @@ TEST_F(ScoreEditorWidgetTest, ClickInWriteModeWritesASelectedNoteAtThePointer) {
 
     auto notes = userNotes();
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(window.model().slotOfItem(*notes[0]), 1);
-    EXPECT_EQ(window.model().soundingPitch(notes[0]->index), 64);
+    EXPECT_EQ(window.model().score().slotOfItem(*notes[0]), 1);
+    EXPECT_EQ(window.model().score().soundingPitch(notes[0]->index), 64);
     EXPECT_EQ(notes[0]->foreColor, kColourSelected);
     EXPECT_EQ(notes[0]->caption, "q");
     EXPECT_TRUE(window.isDirty());
     EXPECT_EQ(modified.count(), 1);
-    EXPECT_EQ(window.model().state().selectedChordSlot, 1);
+    EXPECT_EQ(window.model().editing().selectedChordSlot, 1);
     EXPECT_EQ(window.status().notePitch, "E");
     EXPECT_EQ(window.status().notePosition, "1/1");
     EXPECT_TRUE(window.editCommandsEnabled());
@@ -70,30 +70,30 @@ TEST_F(ScoreEditorWidgetTest, DraggingANoteInEditModeMovesIt) {
     QPoint from = grip(*note);
     QPoint to(232 - 3, 94);
     QTest::mousePress(score(), Qt::LeftButton, Qt::NoModifier, from);
-    EXPECT_TRUE(window.model().state().isDragging);
+    EXPECT_TRUE(window.model().editing().isDragging);
     QTest::mouseMove(score(), to);
     QTest::mouseRelease(score(), Qt::LeftButton, Qt::NoModifier, to);
 
     auto notes = userNotes();
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_FALSE(window.model().state().isDragging);
-    EXPECT_EQ(window.model().slotOfItem(*notes[0]), 3);
-    EXPECT_EQ(window.model().soundingPitch(notes[0]->index), 67);
+    EXPECT_FALSE(window.model().editing().isDragging);
+    EXPECT_EQ(window.model().score().slotOfItem(*notes[0]), 3);
+    EXPECT_EQ(window.model().score().soundingPitch(notes[0]->index), 67);
     EXPECT_EQ(presenter.beeps, 0);
 }
 
 TEST_F(ScoreEditorWidgetTest, KeyboardPlacesMovesAndConfirmsANote) {
     openBassExercise();
-    window.model().document().header.exerciseId = "B1";
+    window.model().score().document().header.exerciseId = "B1";
     window.selectMode(EditMode::Write);
     window.focusScore();
 
     key(Qt::Key_Home);
-    EXPECT_EQ(window.model().state().selectedChordSlot, 1);
+    EXPECT_EQ(window.model().editing().selectedChordSlot, 1);
     key(Qt::Key_Space);
-    int placed = window.model().state().keyboardNote;
+    int placed = window.model().editing().keyboardNote;
     ASSERT_NE(placed, 0);
-    EXPECT_EQ(window.model().note(placed)->foreColor, kColourKeyboardNote);
+    EXPECT_EQ(window.model().score().note(placed)->foreColor, kColourKeyboardNote);
     // E5, then down to C5; every other key only beeps meanwhile, and so does a click.
     key(Qt::Key_Down);
     key(Qt::Key_Down);
@@ -102,12 +102,12 @@ TEST_F(ScoreEditorWidgetTest, KeyboardPlacesMovesAndConfirmsANote) {
     EXPECT_EQ(presenter.beeps, 2);
     key(Qt::Key_Return);
 
-    EXPECT_EQ(window.model().state().keyboardNote, 0);
-    EXPECT_EQ(window.model().soundingPitch(placed), 72);
-    EXPECT_EQ(window.model().note(placed)->caption, "q");
+    EXPECT_EQ(window.model().editing().keyboardNote, 0);
+    EXPECT_EQ(window.model().score().soundingPitch(placed), 72);
+    EXPECT_EQ(window.model().score().note(placed)->caption, "q");
     // Right confirms and moves the chord-box selection on.
     key(Qt::Key_Right);
-    EXPECT_EQ(window.model().state().selectedChordSlot, 2);
+    EXPECT_EQ(window.model().editing().selectedChordSlot, 2);
 }
 
 TEST_F(ScoreEditorWidgetTest, UpAndDownKeysMoveTheSelectedNote) {
@@ -118,16 +118,16 @@ TEST_F(ScoreEditorWidgetTest, UpAndDownKeysMoveTheSelectedNote) {
     window.focusScore();
     key(Qt::Key_Up);
     key(Qt::Key_Up);
-    EXPECT_EQ(window.model().soundingPitch(note), 67);
+    EXPECT_EQ(window.model().score().soundingPitch(note), 67);
     key(Qt::Key_Down);
-    EXPECT_EQ(window.model().soundingPitch(note), 65);
+    EXPECT_EQ(window.model().score().soundingPitch(note), 65);
 }
 
 TEST_F(ScoreEditorWidgetTest, DigitKeyChoosesAChordThroughTheDialog) {
     openBassExercise();
     window.selectMode(EditMode::Write);
     QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(130, 235));
-    ASSERT_EQ(window.model().state().selectedChordSlot, 1);
+    ASSERT_EQ(window.model().editing().selectedChordSlot, 1);
 
     bool dialogSeen = false;
     QTimer::singleShot(0, [&] {
@@ -141,10 +141,11 @@ TEST_F(ScoreEditorWidgetTest, DigitKeyChoosesAChordThroughTheDialog) {
     key(Qt::Key_1);
 
     EXPECT_TRUE(dialogSeen);
-    const ScoreItem* box = window.model().chordBoxes().find(window.model().chordBoxOfSlot(1));
+    const ScoreItem* box =
+        window.model().score().chordBoxes().find(window.model().score().chordBoxOfSlot(1));
     EXPECT_EQ(box->caption, "I");
     EXPECT_EQ(box->tag, "U0001");
-    EXPECT_EQ(window.model().state().selectedChordSlot, 2);
+    EXPECT_EQ(window.model().editing().selectedChordSlot, 2);
     EXPECT_TRUE(window.isDirty());
 }
 
@@ -155,7 +156,8 @@ TEST_F(ScoreEditorWidgetTest, ChordWithoutTheGivenBassOpensThePanelWithItsWarnin
     QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(130, 235));
     QTest::mouseDClick(score(), Qt::LeftButton, Qt::NoModifier, at(130, 235));
 
-    const ScoreItem* box = window.model().chordBoxes().find(window.model().chordBoxOfSlot(1));
+    const ScoreItem* box =
+        window.model().score().chordBoxes().find(window.model().score().chordBoxOfSlot(1));
     EXPECT_EQ(box->caption, "V7");
     EXPECT_TRUE(window.chordMemberPanelOpen());
     EXPECT_EQ(window.container(0)->x(), 130);
@@ -169,7 +171,7 @@ TEST_F(ScoreEditorWidgetTest, ChordWithoutTheGivenBassOpensThePanelWithItsWarnin
     EXPECT_EQ(window.chordMemberPanel().chosenSelector(), VoiceSelector::Tenor);
     EXPECT_EQ(controls->selector(3)->styleSheet().contains("#fffadc"), true);
     bool memberShown = false;
-    for (const auto& [index, note] : window.model().notes().elements()) {
+    for (const auto& [index, note] : window.model().score().notes().elements()) {
         memberShown = memberShown || (index > 0 && note.surface == 2 && note.isChordMember());
     }
     EXPECT_TRUE(memberShown);
@@ -189,21 +191,21 @@ TEST_F(ScoreEditorWidgetTest, ClickOnAnEmptyChordBoxArmsTheTipAndKeysCancelIt) {
     window.focusScore();
     key(Qt::Key_Escape);
     EXPECT_EQ(cancelled.count(), 1);
-    EXPECT_EQ(window.model().state().selectedChordSlot, 0);
+    EXPECT_EQ(window.model().editing().selectedChordSlot, 0);
 }
 
 TEST_F(ScoreEditorWidgetTest, ToolBarMirrorsModesSwitchesAndLamps) {
     openBassExercise();
     ScoreToolBar* bar = window.toolBar();
     bar->action(Command::WriteMode)->trigger();
-    EXPECT_EQ(window.model().state().editMode, EditMode::Write);
+    EXPECT_EQ(window.model().editing().editMode, EditMode::Write);
     EXPECT_TRUE(bar->action(Command::WriteMode)->isChecked());
     EXPECT_FALSE(bar->action(Command::EditMode)->isChecked());
     EXPECT_TRUE(bar->lamps()->modeLamp(1)->property("colour").toString() == "#c8ff00");
 
     EXPECT_FALSE(bar->action(Command::Dotted)->isVisible());
     bar->action(Command::FreeNoteValue)->trigger();
-    EXPECT_TRUE(window.model().state().switches.freeChoice);
+    EXPECT_TRUE(window.model().editing().switches.freeChoice);
     EXPECT_TRUE(bar->action(Command::Dotted)->isVisible());
     EXPECT_TRUE(bar->noteAction()->isVisible());
 
@@ -223,13 +225,13 @@ TEST_F(ScoreEditorWidgetTest, ScrollBarAppearsForAWideScoreAndMovesBothScores) {
     QScrollBar* bar = window.scrollBar();
     ASSERT_FALSE(bar->isHidden());
     EXPECT_EQ(bar->maximum(), 100);
-    EXPECT_EQ(bar->pageStep(), model.scrollBar().largeChange);
+    EXPECT_EQ(bar->pageStep(), model.view().scroll.largeChange);
 
     bar->setValue(100);
     // The right end of the score meets the right edge of the view.
-    double scoreWidth = model.surface(0).width;
+    double scoreWidth = model.score().surface(0).width;
     EXPECT_EQ(window.surfaceWidget(0)->x(), static_cast<int>(400 - scoreWidth));
-    EXPECT_EQ(window.surfaceWidget(0)->x(), static_cast<int>(model.surface(1).left));
+    EXPECT_EQ(window.surfaceWidget(0)->x(), static_cast<int>(model.score().surface(1).left));
 
     window.resize(2000, 280);
     EXPECT_TRUE(bar->isHidden());
@@ -262,7 +264,7 @@ TEST_F(ScoreEditorWidgetTest, WrittenNotesAreInkedInTheGrabbedSurface) {
     QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(182, 94));
     window.clearSelectionFull();
     QImage image = score()->grab().toImage();
-    for (const auto& [index, note] : window.model().notes().elements()) {
+    for (const auto& [index, note] : window.model().score().notes().elements()) {
         if (index == 0 || note.surface != 0) {
             continue;
         }

@@ -13,7 +13,7 @@ namespace velsora {
 namespace {
 
 QImage renderSurface(const ScoreModel& model, int surface, double scale = 1) {
-    QImage image(static_cast<int>(model.surface(surface).width * scale),
+    QImage image(static_cast<int>(model.score().surface(surface).width * scale),
                  static_cast<int>(kSurfaceHeight * scale), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -35,7 +35,7 @@ TEST(ScorePainterTest, NoteHeadsAreInkedAtTheirCentres) {
     testing::composeSample(model);
     QImage image = renderSurface(model, 0, 2);
     int checked = 0;
-    for (const auto& [index, note] : model.notes().elements()) {
+    for (const auto& [index, note] : model.score().notes().elements()) {
         if (index == 0 || note.surface != 0) {
             continue;
         }

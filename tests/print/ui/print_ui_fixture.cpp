@@ -24,7 +24,7 @@ void PrintUiTest::SetUp() {
     Result<ChordCatalogue> loaded = ChordCatalogue::load(appFolder() + "Chord2.crd");
     ASSERT_TRUE(loaded.ok()) << loaded.error().message;
     catalogue = std::move(loaded).value();
-    model.setCatalogue(&catalogue);
+    model.score().setCatalogue(&catalogue);
 }
 
 ExportSource PrintUiTest::source(const std::string& composeText) {
@@ -32,10 +32,10 @@ ExportSource PrintUiTest::source(const std::string& composeText) {
     EXPECT_TRUE(parsed.ok()) << (parsed.ok() ? "" : parsed.error().message);
     Result<ExerciseFileContent> content = composeExercise(*parsed, catalogue);
     EXPECT_TRUE(content.ok()) << (content.ok() ? "" : content.error().message);
-    model.document().fileHeader = content->fileHeader;
-    model.document().header = content->header;
-    model.document().noteRecords = content->noteRecords;
-    model.document().documentPath = folder.file("print-1.hm");
+    model.score().document().fileHeader = content->fileHeader;
+    model.score().document().header = content->header;
+    model.score().document().noteRecords = content->noteRecords;
+    model.score().document().documentPath = folder.file("print-1.hm");
     openDocumentIntoScore(model);
     return exportSourceOf(model, 0, TextFont{"Sans Serif", 9}, 120);
 }

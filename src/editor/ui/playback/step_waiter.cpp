@@ -33,7 +33,7 @@ void hopWidget(QWidget& widget, int distance, StepWaiter& waiter) {
 }
 
 void hopNote(ScoreModel& model, int note, int distance, QWidget* surface, StepWaiter& waiter) {
-    ScoreItem* item = model.note(note);
+    ScoreItem* item = model.score().note(note);
     if (!item) {
         return;
     }

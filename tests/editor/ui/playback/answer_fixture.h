@@ -31,8 +31,8 @@ struct AnswerChord {
 // tags and glyphs carry the note value.
 inline void writeAnswer(ScoreModel& model, const std::vector<AnswerChord>& chords, int bars,
                         int beats, const std::string& value = "4") {
-    model.setCatalogue(&catalogues().chords);
-    ExerciseHeader& header = model.document().header;
+    model.score().setCatalogue(&catalogues().chords);
+    ExerciseHeader& header = model.score().document().header;
     header.barCount = static_cast<std::int16_t>(bars);
     header.beatsPerBar = static_cast<std::int16_t>(beats);
     header.beatUnit = 4;
@@ -40,7 +40,7 @@ inline void writeAnswer(ScoreModel& model, const std::vector<AnswerChord>& chord
     header.validChordCount = 89;
     header.exerciseName = "test";
     model.redraw();
-    model.layoutView(model.surface(0).width + 40, false);
+    model.layoutView(model.score().surface(0).width + 40, false);
     const std::string glyph = value == "2" ? "h" : value == "1" ? "w" : value == "8" ? "e" : "q";
     for (std::size_t c = 0; c < chords.size(); ++c) {
         const int slot = static_cast<int>(c) + 1;
@@ -53,7 +53,7 @@ inline void writeAnswer(ScoreModel& model, const std::vector<AnswerChord>& chord
             req.tag = (v == 0 ? "L" : "U") + value;
             model.placeNote(req);
         }
-        model.addChordBox(slot, "", "U" + chords[c].key, 0);
+        model.score().addChordBox(slot, "", "U" + chords[c].key, 0);
     }
 }
 

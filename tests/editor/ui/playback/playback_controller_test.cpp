@@ -51,7 +51,7 @@ protected:
 
     void enterPiano() {
         modes.selectMode(EditMode::Piano, true);
-        modes.mirrorInto(model.state());
+        modes.mirrorInto(model.editing());
         controller->enterPianoMode();
         controller->modeChanged();
         controller->toHead();
@@ -130,7 +130,7 @@ TEST_F(PlaybackControllerTest, ShortAnswerSendsItsNotesAtTheRightTicks) {
     runTicks(8);
     // The half-note chord sounds and is lit; the next slot strikes it again and unlights it.
     for (int note = 1; note <= 4; ++note) {
-        EXPECT_EQ(model.note(note)->foreColor, kColourSounding) << note;
+        EXPECT_EQ(model.score().note(note)->foreColor, kColourSounding) << note;
     }
     runTicks(100);
     EXPECT_FALSE(controller->playTimer().isActive());
@@ -144,8 +144,8 @@ TEST_F(PlaybackControllerTest, ShortAnswerSendsItsNotesAtTheRightTicks) {
     append(expected, slot(40, {55, 59, 62, 67}, {0, 0, 0, 0}));
     append(expected, silenceAll(40));
     EXPECT_EQ(midi.sent(), expected);
-    for (int note : model.notes().indices()) {
-        EXPECT_EQ(model.note(note)->foreColor, kColourBlack) << note;
+    for (int note : model.score().notes().indices()) {
+        EXPECT_EQ(model.score().note(note)->foreColor, kColourBlack) << note;
     }
 }
 
@@ -227,7 +227,7 @@ TEST_F(PlaybackControllerTest, BarOverrunPaintsTheNoteBeforeTheMessage) {
     controller->playPause();
     ASSERT_EQ(presenter.shown.size(), 1u);
     EXPECT_EQ(presenter.shown[0].text, catalogues().messages.text(53));
-    EXPECT_EQ(model.note(overrun)->foreColor, kColourFault);
+    EXPECT_EQ(model.score().note(overrun)->foreColor, kColourFault);
     EXPECT_FALSE(controller->playTimer().isActive());
 }
 
@@ -293,7 +293,7 @@ TEST_F(PlaybackControllerTest, DraggingThePlayBarMovesThePositionAndScrolls) {
     std::vector<testing::AnswerChord> chords = testing::cleanFourBars();
     testing::writeAnswer(model, chords, 4, 4);
     model.layoutView(300, false);
-    ASSERT_TRUE(model.scrollBar().visible);
+    ASSERT_TRUE(model.view().scroll.visible);
     enterPiano();
     PlayBarHandle* handle = controller->playBarHandle(0);
 
@@ -309,10 +309,10 @@ TEST_F(PlaybackControllerTest, DraggingThePlayBarMovesThePositionAndScrolls) {
     EXPECT_TRUE(controller->scrollTimer(1).isActive());
     EXPECT_FALSE(controller->scrollTimer(0).isActive());
     EXPECT_EQ(controller->scrollTimer(1).interval(),
-              dragScrollInterval(model.scrollBar().largeChange));
-    const int value = model.scrollBar().value;
+              dragScrollInterval(model.view().scroll.largeChange));
+    const int value = model.view().scroll.value;
     controller->scrollTimerTick(1);
-    EXPECT_EQ(model.scrollBar().value, value + 1);
+    EXPECT_EQ(model.view().scroll.value, value + 1);
 
     // Releasing with the left button plays from there, and the handle hops.
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(7, 7), QPointF(7, 7), Qt::LeftButton,
