@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -84,7 +85,11 @@ PreviewWindow::PreviewWindow(MessagePresenter& messages, FileChooser& files, Pri
                              QWidget* parent)
     : QWidget(parent, Qt::Window), m_messages(messages), m_files(files), m_printing(printing) {
     setWindowTitle(QString::fromUtf8(kPreviewCaption));
-    m_action = new QPushButton(QString::fromUtf8(kPrintButtonText), this);
+    // The action button shows its picture above its caption, as a tool button does.
+    auto* action = new QToolButton(this);
+    action->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    action->setText(QString::fromUtf8(kPrintButtonText));
+    m_action = action;
     m_action->setObjectName("actionButton");
     m_action->setGeometry(kActionButton);
     m_action->setIcon(QIcon(kPrinterIcon));
@@ -119,7 +124,7 @@ PreviewWindow::PreviewWindow(MessagePresenter& messages, FileChooser& files, Pri
     m_horizontal->hide();
     m_vertical->hide();
 
-    connect(m_action, &QPushButton::clicked, this, &PreviewWindow::runAction);
+    connect(m_action, &QAbstractButton::clicked, this, &PreviewWindow::runAction);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_printPreview, &QPushButton::clicked, this, &PreviewWindow::showPrintPreview);
     connect(m_horizontal, &QScrollBar::valueChanged, this, [this](int value) {

@@ -15,6 +15,7 @@
 
 class QFrame;
 class QLabel;
+class QAbstractButton;
 class QPushButton;
 class QScrollBar;
 
@@ -82,7 +83,7 @@ private:
     QImage m_preview;
     PreviewScrollBars m_bars;
 
-    QPushButton* m_action;
+    QAbstractButton* m_action;
     QPushButton* m_close;
     QPushButton* m_printPreview;
     QFrame* m_progress;

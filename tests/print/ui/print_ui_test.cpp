@@ -1,5 +1,5 @@
+#include <QAbstractButton>
 #include <QFile>
-#include <QPushButton>
 #include <QSignalSpy>
 
 #include <filesystem>
@@ -145,7 +145,7 @@ TEST_F(PrintUiTest, ThePreviewPrintsIntoTheChosenPrinter) {
     window.open(PreviewJob::Print, source(), "", "");
     window.show();
     EXPECT_EQ(window.windowTitle(), "PRINT-1");
-    auto* action = window.findChild<QPushButton*>("actionButton");
+    auto* action = window.findChild<QAbstractButton*>("actionButton");
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), kPrintButtonText);
     EXPECT_FALSE(action->icon().isNull());
@@ -189,7 +189,7 @@ TEST_F(PrintUiTest, TheBitmapJobSavesUnderTheExerciseNameAndCloses) {
     window.open(PreviewJob::TrimmedBitmap, source(), "/home/student/st01.answer.hm",
                 "/home/student/bitmaps");
     window.show();
-    auto* action = window.findChild<QPushButton*>("actionButton");
+    auto* action = window.findChild<QAbstractButton*>("actionButton");
     EXPECT_EQ(action->text(), kBitmapButtonText);
     EXPECT_TRUE(action->icon().isNull());
 
