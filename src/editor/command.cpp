@@ -32,6 +32,9 @@ constexpr std::array<CommandInfo, kCommandCount> kCommands{{
     plain(C::ExportTrimmedImage, "ExportTrimmedImage", "Trim(&T)", "Ctrl+T"),
     plain(C::PrintScore, "PrintScore", "ﾒｲﾝｳｨﾝﾄﾞｳ(&M)", {}, "Print"),
     plain(C::PrintBrowserPage, "PrintBrowserPage", "VLSﾌﾞﾗｳｻﾞ(&B)"),
+    plain(C::ExportPdf, "ExportPdf", "PDF に書き出し(&D)..."),
+    plain(C::ExportMusicXml, "ExportMusicXml", "MusicXML に書き出し(&X)..."),
+    plain(C::ExportMidi, "ExportMidi", "MIDI に書き出し(&I)..."),
     plain(C::Correct, "Correct", "添削(&C)", "F9", "Check"),
     plain(C::Exit, "Exit", "終了(&X)"),
 

@@ -24,6 +24,9 @@ enum class Command : int {
     ExportTrimmedImage,
     PrintScore,
     PrintBrowserPage,
+    ExportPdf,
+    ExportMusicXml,
+    ExportMidi,
     Correct,
     Exit,
     // Edit

@@ -10,10 +10,10 @@ using C = Command;
 using P = MenuPart;
 
 constexpr MenuSlot kStartupDisabled[] = {
-    C::ChordInput,     C::Hint,           C::Save,      C::SaveAs,        C::FileDetails,
-    C::CreateExercise, P::AnswersSubmenu, C::Correct,   P::ExportSubmenu, C::PrintScore,
-    C::Delete,         C::SemitoneDown,   C::FlipStems, C::SemitoneUp,    C::Undo,
-    C::Redo,
+    C::ChordInput,     C::Hint,           C::Save,           C::SaveAs,        C::FileDetails,
+    C::CreateExercise, P::AnswersSubmenu, C::Correct,        P::ExportSubmenu, C::PrintScore,
+    C::Delete,         C::SemitoneDown,   C::FlipStems,      C::SemitoneUp,    C::Undo,
+    C::Redo,           C::ExportPdf,      C::ExportMusicXml, C::ExportMidi,
 };
 
 constexpr MenuSlot kStartupHidden[] = {
@@ -34,8 +34,8 @@ constexpr MenuSlot kAuthoringGroup[] = {
 };
 
 constexpr MenuSlot kOpenedEnabled[] = {
-    C::Save,          C::SaveAs,     C::FileDetails, P::AnswersSubmenu,
-    P::ExportSubmenu, C::PrintScore, C::Correct,     C::Hint,
+    C::Save,    C::SaveAs, C::FileDetails, P::AnswersSubmenu, P::ExportSubmenu, C::PrintScore,
+    C::Correct, C::Hint,   C::ExportPdf,   C::ExportMusicXml, C::ExportMidi,
 };
 
 constexpr MenuSlot kNoteEditItems[] = {

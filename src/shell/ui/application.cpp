@@ -19,6 +19,7 @@
 #include "document/author_password.h"
 #include "main_frame.h"
 #include "score_editor.h"
+#include "score_printing.h"
 #include "score_window.h"
 #include "shell/app_state.h"
 #include "shell/course_progress.h"
@@ -43,7 +44,8 @@ Application::Application(AppState& state, ShellServices& services)
       m_panels(std::make_unique<SlidePanels>(services.pacer)) {}
 
 Application::~Application() {
-    // The frame's panes use the panels; they go first.
+    // Printing reads the frame's score window; the frame's panes use the panels.
+    m_printing.reset();
     m_frame.reset();
 }
 
@@ -73,6 +75,7 @@ bool Application::start() {
     m_frame->createPanes(*m_panels);
     m_desktop = std::make_unique<DesktopCommands>(m_state, m_services, *m_frame, *m_panels);
     m_desktop->install();
+    connectPrinting();
     m_frame->show();
     m_splash.reset();
     if (!loadScoreWindow()) {
@@ -166,6 +169,24 @@ bool Application::loadScoreWindow() {
 
     score.openStartupSample();
     return !m_state.pendingCommand.isEnd();
+}
+
+void Application::connectPrinting() {
+    m_printing =
+        std::make_unique<ScorePrinting>(m_state, m_services, m_frame->scoreWindow(), m_frame.get());
+    ScorePrinting& printing = *m_printing;
+    auto preview = [this, &printing](Command command, PreviewJob job) {
+        m_frame->setCommandHandler(command, [&printing, job] { printing.openPreview(job); });
+    };
+    preview(Command::PrintScore, PreviewJob::Print);
+    preview(Command::ExportImage, PreviewJob::Bitmap);
+    preview(Command::ExportTrimmedImage, PreviewJob::TrimmedBitmap);
+    auto exporting = [this, &printing](Command command, ExportFormat format) {
+        m_frame->setCommandHandler(command, [&printing, format] { printing.exportFile(format); });
+    };
+    exporting(Command::ExportPdf, ExportFormat::Pdf);
+    exporting(Command::ExportMusicXml, ExportFormat::MusicXml);
+    exporting(Command::ExportMidi, ExportFormat::Midi);
 }
 
 void Application::terminate(int exitCode) {

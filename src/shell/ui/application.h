@@ -12,6 +12,7 @@ class DesktopCommands;
 class AuthoringCommands;
 class AuthoringDialogs;
 class MainFrame;
+class ScorePrinting;
 class SlidePanels;
 class SplashWindow;
 
@@ -33,6 +34,8 @@ public:
     // The splash window while start-up runs; null before and after.
     SplashWindow* splash() const { return m_splash.get(); }
     DesktopCommands& desktopCommands() const { return *m_desktop; }
+    // Printing and the exports of the File menu; null until the panes exist.
+    ScorePrinting* printing() const { return m_printing.get(); }
 
 private:
     void holdSplash();
@@ -41,6 +44,7 @@ private:
     bool loadScoreWindow();
     void terminate(int exitCode);
     void wireAuthoring();
+    void connectPrinting();
 
     AppState& m_state;
     ShellServices& m_services;
@@ -48,6 +52,7 @@ private:
     // The course marks the browser pane shows; they outlive the frame.
     std::unique_ptr<CourseProgress> m_course;
     std::unique_ptr<MainFrame> m_frame;
+    std::unique_ptr<ScorePrinting> m_printing;
     std::unique_ptr<SplashWindow> m_splash;
     std::unique_ptr<DesktopCommands> m_desktop;
     std::unique_ptr<AuthoringDialogs> m_ownAuthoringDialogs;

@@ -17,6 +17,7 @@ class AnimationPacer;
 class AuthoringDialogs;
 class FileChooser;
 class MessagePresenter;
+class PrintDialogs;
 
 // The outcome of opening the MIDI output at start-up: the device, or a warning to show.
 struct MidiStartup {
@@ -47,6 +48,8 @@ struct ShellServices {
     std::function<std::vector<std::string>()> listMidiPorts;
     // The login, new-exercise and create-exercise windows; the real ones when not set.
     AuthoringDialogs* authoringDialogs = nullptr;
+    // The print dialogs; null: Qt's own, owned by the main frame.
+    PrintDialogs* printing = nullptr;
 };
 
 } // namespace velsora
