@@ -14,30 +14,13 @@
 #include "editor/score_model.h"
 #include "editor/score_rebuild.h"
 #include "json_documents.h"
+#include "score_input.h"
 
 namespace velsora::cli {
 namespace {
 
 // A table of a few hundred chords is some tens of kilobytes.
 constexpr std::size_t kMaxTableInputBytes = 1 << 20;
-
-ChordCatalogue loadChordCatalogue() {
-    const std::string path = appFolder() + "Chord2.crd";
-    Result<ChordCatalogue> catalogue = ChordCatalogue::load(path);
-    if (!catalogue) {
-        failBadInput("cannot read the chord catalogue " + path + ": " + catalogue.error().message);
-    }
-    return std::move(catalogue).value();
-}
-
-TextCatalogue loadMessages() {
-    const std::string path = appFolder() + "Message1.mgt";
-    Result<TextCatalogue> messages = TextCatalogue::load(path);
-    if (!messages) {
-        failBadInput("cannot read the message catalogue " + path + ": " + messages.error().message);
-    }
-    return std::move(messages).value();
-}
 
 FaultLists correctTable(const ChordTable& table, CorrectionContext& context) {
     FaultLists faults;
@@ -59,19 +42,6 @@ std::string joinNumbers(const std::vector<int>& values) {
         text += (text.empty() ? "" : " ") + std::to_string(value);
     }
     return text;
-}
-
-// Opens the exercise the way the score window does and rebuilds the score from its records.
-void openIntoScore(const std::string& path, const ChordCatalogue& catalogue, ScoreModel& model) {
-    LoadContext context;
-    context.chordDefinitionCount = catalogue.definitionCount();
-    Result<LoadedExercise> loaded = loadExercise(path, context);
-    if (!loaded) {
-        failBadInput("cannot open " + path + ": " + loaded.error().message);
-    }
-    model.score().setCatalogue(&catalogue);
-    model.score().document() = std::move(loaded->document);
-    openDocumentIntoScore(model);
 }
 
 void printPreparationFailure(const CorrectPreparation& prepared, bool json) {

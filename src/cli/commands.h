@@ -71,4 +71,12 @@ struct AuthorPasswordOptions {
 // stores its hash.
 void runAuthorPassword(const AuthorPasswordOptions& options);
 
+struct ExportOptions {
+    std::string path;
+    // pdf, bmp, bmp-trim, musicxml or midi.
+    std::string format;
+    std::string output;
+};
+void runExport(const ExportOptions& options);
+
 } // namespace velsora::cli

@@ -121,6 +121,19 @@ void addAuthorPasswordCommand(CLI::App& app) {
     command->callback([options] { runAuthorPassword(*options); });
 }
 
+void addExportCommand(CLI::App& app) {
+    auto options = std::make_shared<ExportOptions>();
+    auto* command = app.add_subcommand(
+        "export", "Write the printed page (pdf), the two-colour bitmap of the page (bmp, or "
+                  "bmp-trim without the margins and the title), the score for notation programs "
+                  "(musicxml) or the playback (midi) of an exercise file");
+    command->add_option("FILE.hm", options->path, "the exercise with its answer")->required();
+    command->add_option("--format", options->format, "pdf, bmp, bmp-trim, musicxml or midi")
+        ->required();
+    command->add_option("-o,--output", options->output, "the file to write")->required();
+    command->callback([options] { runExport(*options); });
+}
+
 } // namespace
 } // namespace velsora::cli
 
@@ -136,6 +149,7 @@ int main(int argc, char** argv) {
     addCheckCommands(app);
     addGenerateCommand(app);
     addAuthorPasswordCommand(app);
+    addExportCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
