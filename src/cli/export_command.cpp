@@ -34,7 +34,7 @@ void runExport(const ExportOptions& options) {
     const TextCatalogue messages = loadMessages();
     ScoreModel model;
     openIntoScore(options.path, catalogue, model);
-    const ExerciseHeader& header = model.header();
+    const ExerciseHeader& header = model.score().header();
     const ExportSource source = exportSourceOf(
         model, 0, kStatusFont, clampedTempoOfTimeSignature(header.beatsPerBar, header.beatUnit));
 
