@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/binary_io.h"
 #include "core/file_io.h"
@@ -275,6 +276,8 @@ Result<std::vector<NoteRecord>> decodeNoteRecords(std::span<const std::uint8_t> 
     }
     FieldReader in(bytes, offset);
     std::vector<NoteRecord> records;
+    // Items per time slot: the score checks a note against the others of its slot.
+    std::unordered_map<std::int16_t, int> itemsOfSlot;
     while (!in.atEnd()) {
         if (records.size() == maxRecords) {
             return invalidValue("音符データが多すぎます（この課題の上限は " +
@@ -295,6 +298,11 @@ Result<std::vector<NoteRecord>> decodeNoteRecords(std::span<const std::uint8_t> 
         }
         if (!isFinite(record)) {
             return invalidValue(what + "の位置または大きさが数値ではありません。");
+        }
+        if (++itemsOfSlot[record.absTime] > kMaxRecordsPerSlot) {
+            return invalidValue(what + ": 拍 " + std::to_string(record.absTime) +
+                                " の項目が多すぎます（1拍に " + std::to_string(kMaxRecordsPerSlot) +
+                                " 件までです）。");
         }
         records.push_back(std::move(record));
     }

@@ -33,7 +33,7 @@ inline constexpr int kMaxSlotCount = 320;
 // Most items one time slot can carry on all score surfaces together: notes, the symbols
 // attached to them and chord boxes. A file with more records than its slots can hold is damaged
 // or made to exhaust the score.
-inline constexpr int kMaxRecordsPerSlot = 32;
+inline constexpr int kMaxRecordsPerSlot = 64;
 
 // An exercise file is some tens of kilobytes; the cap leaves room for the most records a score of
 // kMaxSlotCount slots can hold with long texts.
@@ -55,7 +55,8 @@ Result<ExerciseFileHeaders> decodeExerciseHeaders(std::span<const std::uint8_t> 
 std::size_t maxNoteRecords(const ExerciseHeader& header);
 
 // Reads note records from offset up to the end of the image; a partial record at the end fails
-// with kErrorInputPastEnd, an unreadable one or more than maxRecords with kErrorInvalidFileFormat.
+// with kErrorInputPastEnd; an unreadable one, more than maxRecords or more than
+// kMaxRecordsPerSlot in one time slot fail with kErrorInvalidFileFormat.
 Result<std::vector<NoteRecord>> decodeNoteRecords(std::span<const std::uint8_t> bytes,
                                                   std::size_t offset, std::size_t maxRecords);
 

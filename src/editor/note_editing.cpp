@@ -4,6 +4,7 @@
 
 #include "core/pitch.h"
 #include "glyph_metrics.h"
+#include "note_columns.h"
 #include "note_placement.h"
 #include "note_value.h"
 #include "score_model.h"
@@ -24,6 +25,24 @@ bool isDottedTag(const std::string& tag) {
 bool stemUp(const std::string& glyph) {
     return glyph == "w" ||
            (glyph.size() == 1 && std::islower(static_cast<unsigned char>(glyph[0])));
+}
+
+// Visits the notes that may have their left edge in [from, from + 25) on the surface, in index
+// order: through the column index while a batch is placed, else by a scan of the whole score.
+template <typename Visit>
+void forNotesNear(const LabelArray& notes, const NoteColumns* columns, int surface, double from,
+                  Visit visit) {
+    if (columns == nullptr) {
+        for (const auto& [index, note] : notes.elements()) {
+            visit(index, note);
+        }
+        return;
+    }
+    for (int index : columns->near(surface, from)) {
+        if (const ScoreItem* note = notes.find(index)) {
+            visit(index, *note);
+        }
+    }
 }
 
 void setStem(ScoreItem& note, bool up) {
@@ -74,6 +93,17 @@ std::vector<int> ScoreModel::placeNotes(const std::vector<PlaceNoteRequest>& req
     };
     std::vector<int> indices;
     std::vector<Placed> placed;
+    // Validating each note of a rebuild against the whole score would cost time in the square of
+    // the notes; the index finds the few notes each check looks at.
+    NoteColumns columns;
+    if (validate) {
+        for (const auto& [index, note] : m_score.notes().elements()) {
+            if (index != 0) {
+                columns.add(index, note.surface, note.left);
+            }
+        }
+        m_columns = &columns;
+    }
     for (const PlaceNoteRequest& req : requests) {
         StepChoice choice;
         const Chord* chord = nullptr;
@@ -104,9 +134,11 @@ std::vector<int> ScoreModel::placeNotes(const std::vector<PlaceNoteRequest>& req
         indices.push_back(added.index);
         placed.push_back({added.index, req.slot, req.pitch, command});
         if (validate) {
+            columns.add(added.index, added.surface, added.left);
             validateNote(added.index);
         }
     }
+    m_columns = nullptr;
     // Spelled in time order, so that an earlier accidental of the bar is there to be seen.
     std::stable_sort(placed.begin(), placed.end(),
                      [](const Placed& a, const Placed& b) { return a.slot < b.slot; });
@@ -129,20 +161,20 @@ std::vector<int> ScoreModel::placeNotes(const std::vector<PlaceNoteRequest>& req
 
 int ScoreModel::givenNoteOfSlot(int slot, int surface) const {
     double from = noteLeftInSlot(slot);
-    double to = from + 25;
+    double to = from + NoteColumns::kColumnWidth;
     int found = 0;
     double foundTop = 0;
-    for (const auto& [index, note] : m_score.notes().elements()) {
+    forNotesNear(m_score.notes(), m_columns, surface, from, [&](int index, const ScoreItem& note) {
         if (index == 0 || note.surface != surface || !note.isGiven() || note.left < from ||
             note.left >= to) {
-            continue;
+            return;
         }
         bool better = m_score.header().isBassExercise ? note.top > foundTop : note.top < foundTop;
         if (found == 0 || better) {
             found = index;
             foundTop = note.top;
         }
-    }
+    });
     return found;
 }
 
@@ -153,21 +185,23 @@ CloseNeighbours ScoreModel::closeNeighbours(int noteIndex) const {
         return result;
     }
     int strictOne = 0;
-    for (const auto& [index, other] : m_score.notes().elements()) {
-        if (index == 0 || index == noteIndex || other.surface != note->surface) {
-            continue;
-        }
-        if (other.left < note->left || other.left >= note->left + 25) {
-            continue;
-        }
-        if (other.top > note->top - 8 && other.top < note->top + 7) {
-            ++result.strict;
-            strictOne = index;
-        }
-        if (other.top >= note->top - 8 && other.top <= note->top + 8) {
-            ++result.loose;
-        }
-    }
+    forNotesNear(m_score.notes(), m_columns, note->surface, note->left,
+                 [&](int index, const ScoreItem& other) {
+                     if (index == 0 || index == noteIndex || other.surface != note->surface) {
+                         return;
+                     }
+                     if (other.left < note->left ||
+                         other.left >= note->left + NoteColumns::kColumnWidth) {
+                         return;
+                     }
+                     if (other.top > note->top - 8 && other.top < note->top + 7) {
+                         ++result.strict;
+                         strictOne = index;
+                     }
+                     if (other.top >= note->top - 8 && other.top <= note->top + 8) {
+                         ++result.loose;
+                     }
+                 });
     if (result.strict == 1 && result.loose == 1) {
         result.partner = strictOne;
     }
@@ -248,10 +282,14 @@ void ScoreModel::shiftNote(int noteIndex) {
     removeNoteSymbols(noteIndex, &accidentals);
     eraseLedgerLines(noteIndex);
     ScoreItem* note = m_score.notes().find(noteIndex);
+    const double oldLeft = note->left;
     int slot = slotOfX(note->centreX());
     note->left = slotLeft(slot) + 10 + kSlotWidth / 6;
     if (isDottedTag(note->tag)) {
         note->left += kSlotWidth / 6;
+    }
+    if (m_columns != nullptr) {
+        m_columns->move(noteIndex, note->surface, oldLeft, note->left);
     }
     addDot(noteIndex);
     drawLedgerLines(noteIndex);
@@ -269,7 +307,11 @@ void ScoreModel::restoreDisplacedNeighbour() {
     std::vector<ScoreItem> accidentals;
     removeNoteSymbols(neighbour, &accidentals);
     eraseLedgerLines(neighbour);
+    const double oldLeft = note->left;
     note->left = noteLeftInSlot(slotOfX(note->centreX()));
+    if (m_columns != nullptr) {
+        m_columns->move(neighbour, note->surface, oldLeft, note->left);
+    }
     restoreAccidentals(accidentals);
     validateNote(neighbour);
 }

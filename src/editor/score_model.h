@@ -11,6 +11,8 @@
 
 namespace velsora {
 
+class NoteColumns;
+
 // Result of validating a note position; anything but Accepted is refused (the UI beeps).
 enum class ValidationCode {
     Accepted = 0,
@@ -153,6 +155,8 @@ private:
     EditingState m_editing;
     ViewState m_view;
     ChordBoxSelectedHook m_chordBoxHook;
+    // Set while placeNotes validates a batch, so that each check looks at nearby notes only.
+    NoteColumns* m_columns = nullptr;
 };
 
 } // namespace velsora

@@ -174,25 +174,42 @@ TEST(ExerciseFile, AbsurdHeaderValuesAreRejected) {
 }
 
 // The format has no record count, so the header's slots bound it: more records than a score of
-// that size can hold are refused before they reach the score.
+// that size can hold, or than one slot can hold, are refused before they reach the score.
 TEST(ExerciseFile, MoreRecordsThanTheSlotsCanHoldAreRefused) {
     auto content = sampleExercise();
     content.header.barCount = 1;
     content.header.beatsPerBar = 2;
     const std::size_t cap = maxNoteRecords(content.header);
     ASSERT_EQ(cap, 2u * kMaxRecordsPerSlot);
-    const NoteRecord record = content.noteRecords.front();
-    content.noteRecords.assign(cap, record);
+    NoteRecord record = content.noteRecords.front();
+    const auto fill = [&](std::size_t count) {
+        content.noteRecords.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            record.absTime = static_cast<std::int16_t>(1 + i % 2);
+            content.noteRecords.push_back(record);
+        }
+    };
+    fill(cap);
     auto atCap = decodeExerciseFile(encode(content));
     ASSERT_TRUE(atCap.ok()) << atCap.error().message;
     EXPECT_EQ(atCap->noteRecords.size(), cap);
 
-    content.noteRecords.push_back(record);
+    fill(cap + 1);
     auto beyond = decodeExerciseFile(encode(content));
     ASSERT_FALSE(beyond.ok());
     EXPECT_EQ(beyond.error().code, kErrorInvalidFileFormat);
     EXPECT_NE(beyond.error().message.find(std::to_string(cap)), std::string::npos)
         << beyond.error().message;
+
+    // As many records as the score holds, but all in one slot.
+    fill(kMaxRecordsPerSlot + 1);
+    for (NoteRecord& each : content.noteRecords) {
+        each.absTime = 2;
+    }
+    auto crowded = decodeExerciseFile(encode(content));
+    ASSERT_FALSE(crowded.ok());
+    EXPECT_EQ(crowded.error().code, kErrorInvalidFileFormat);
+    EXPECT_NE(crowded.error().message.find("拍 2 "), std::string::npos) << crowded.error().message;
 }
 
 TEST(ExerciseFile, DamagedDataIsAnErrorAndNothingPartial) {
