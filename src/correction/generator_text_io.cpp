@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/file_io.h"
+
 namespace velsora {
 namespace {
 
@@ -166,41 +168,50 @@ void TextFileWriter::discard() {
     m_buffer.clear();
 }
 
-NumberFieldReader::NumberFieldReader(std::string path)
-    : m_path(std::move(path)), m_in(m_path, std::ios::binary) {}
-
 Result<NumberFieldReader> NumberFieldReader::open(const std::string& path) {
-    NumberFieldReader reader(path);
-    if (!reader.m_in) {
-        return Error{"cannot open " + path, 53};
+    Result<std::FILE*> file = openRegularFile(path, kMaxGeneratorFileBytes);
+    if (!file) {
+        return file.error();
     }
-    return reader;
+    struct stat info {};
+    const std::uint64_t size =
+        ::fstat(::fileno(*file), &info) == 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+    return NumberFieldReader(*file, size);
 }
 
 bool NumberFieldReader::rewind() {
-    m_in.clear();
-    m_in.seekg(0);
     m_afterComma = false;
-    return static_cast<bool>(m_in);
+    return std::fseek(m_file.get(), 0, SEEK_SET) == 0;
+}
+
+int NumberFieldReader::peek() {
+    const int c = std::getc(m_file.get());
+    if (c != EOF) {
+        std::ungetc(c, m_file.get());
+    }
+    return c;
+}
+
+int NumberFieldReader::advance() {
+    std::getc(m_file.get());
+    return peek();
 }
 
 NumberFieldReader::Field NumberFieldReader::next(std::int64_t& value) {
-    std::streambuf* in = m_in.rdbuf();
-    using Traits = std::char_traits<char>;
     auto isBlank = [](int c) { return c == ' ' || c == '\t'; };
     auto isLineEnd = [](int c) { return c == '\r' || c == '\n'; };
-    int c = in->sgetc();
+    int c = peek();
     // Blanks and, unless a comma asked for a field, line ends before the field.
-    while (c != Traits::eof() && (isBlank(c) || (!m_afterComma && isLineEnd(c)))) {
-        c = in->snextc();
+    while (c != EOF && (isBlank(c) || (!m_afterComma && isLineEnd(c)))) {
+        c = advance();
     }
-    if (c == Traits::eof()) {
+    if (c == EOF) {
         return m_afterComma ? Field::Malformed : Field::End;
     }
     bool negative = false;
     if (c == '-' || c == '+') {
         negative = c == '-';
-        c = in->snextc();
+        c = advance();
     }
     if (c < '0' || c > '9') {
         return Field::Malformed;
@@ -212,15 +223,15 @@ NumberFieldReader::Field NumberFieldReader::next(std::int64_t& value) {
         if (magnitude > kLimit) {
             return Field::Malformed;
         }
-        c = in->snextc();
+        c = advance();
     }
     while (isBlank(c)) {
-        c = in->snextc();
+        c = advance();
     }
     if (c == ',') {
-        in->sbumpc();
+        std::getc(m_file.get());
         m_afterComma = true;
-    } else if (c == Traits::eof() || isLineEnd(c)) {
+    } else if (c == EOF || isLineEnd(c)) {
         m_afterComma = false;
     } else {
         return Field::Malformed;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,12 +55,20 @@ private:
     bool m_failed = false;
 };
 
+// The generator's text files grow with the answers found; a file beyond this is refused rather
+// than read into memory.
+inline constexpr std::size_t kMaxGeneratorFileBytes = std::size_t{256} << 20;
+
 // Reads the numbers of a generator text file in file order, as fields separated by commas and
 // line ends, the way the files are read back: the line structure does not matter.
 class NumberFieldReader {
 public:
-    // Fails when the file cannot be opened.
+    // Fails when the path is no regular file of at most kMaxGeneratorFileBytes or cannot be
+    // opened.
     static Result<NumberFieldReader> open(const std::string& path);
+
+    // The file's length in bytes when it was opened.
+    std::uint64_t size() const { return m_size; }
 
     enum class Field { Number, End, Malformed };
     // The next field as a whole number within the 64-bit range; End when only blanks and line
@@ -69,9 +78,17 @@ public:
     bool rewind();
 
 private:
-    explicit NumberFieldReader(std::string path);
-    std::string m_path;
-    std::ifstream m_in;
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    NumberFieldReader(std::FILE* file, std::uint64_t size) : m_file(file), m_size(size) {}
+    // The next character without taking it, or EOF.
+    int peek();
+    // Takes the current character and returns the one after it.
+    int advance();
+
+    std::unique_ptr<std::FILE, FileCloser> m_file;
+    std::uint64_t m_size = 0;
     bool m_afterComma = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "document/exercise_file.h"
 #include "generator_text_io.h"
 
 namespace velsora {
@@ -49,9 +50,19 @@ AnswerFileContent readAnswerFile(const std::string& path) {
         content.problem = path + " does not begin with the numbers of answers and chords";
         return content;
     }
+    // Every number takes at least two bytes with its separator, so the counts can never ask for
+    // more numbers than the file could hold; checking that before multiplying further also keeps
+    // the product from wrapping.
+    const std::uint64_t room = reader.size() / 2 + 1;
+    const auto perAnswer = static_cast<std::uint64_t>(chords) * kItemsPerChord;
+    if (chords < 1 || chords > kMaxSlotCount ||
+        static_cast<std::uint64_t>(answers) > room / perAnswer) {
+        content.problem = path + " announces " + std::to_string(answers) + " answers of " +
+                          std::to_string(chords) + " chords, more than it can hold";
+        return content;
+    }
     content.answers = ResultAnswers(static_cast<int>(answers), static_cast<int>(chords));
-    const std::uint64_t total =
-        static_cast<std::uint64_t>(answers) * static_cast<std::uint64_t>(chords) * kItemsPerChord;
+    const std::uint64_t total = static_cast<std::uint64_t>(answers) * perAnswer;
     for (std::uint64_t read = 0; read < total; ++read) {
         std::int64_t value = 0;
         if (reader.next(value) != NumberFieldReader::Field::Number ||

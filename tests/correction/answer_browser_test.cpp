@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include "correction/chord_sequence_file.h"
 #include "editor/score_model.h"
 #include "generator_test_support.h"
 #include "rules_test_support.h"
@@ -150,6 +153,9 @@ TEST_F(AnswerBrowserTest, MalformedAnswerFilesEndWithoutHarm) {
         {"a huge count and nothing else", "2000000000\r\n2000000\r\n1,2,3\r\n"},
         {"pitch beyond 16 bits", "1\r\n1\r\n1,48,55,64,99999\r\n"},
         {"negative count", "-1\r\n3\r\n"},
+        // A x n x 5 wraps in 64 bits to a handful of numbers.
+        {"counts whose product wraps", "2147418113\r\n1718039348\r\n1,2,3,4\r\n"},
+        {"no chords", "1\r\n0\r\n"},
     };
     for (const auto& [name, text] : cases) {
         std::ofstream(file("bad.asn"), std::ios::binary | std::ios::trunc) << text;
@@ -158,6 +164,12 @@ TEST_F(AnswerBrowserTest, MalformedAnswerFilesEndWithoutHarm) {
         EXPECT_EQ(content.answers.completeAnswers(), 0) << name;
         EXPECT_EQ(browser.open(file("bad.asn")), AnswerOpenOutcome::Unreadable) << name;
         EXPECT_FALSE(browser.showNext(3, 3, 1)) << name;
+    }
+    // A folder or a pipe is refused at once instead of being read or waited on.
+    ASSERT_EQ(::mkfifo(file("pipe.asn").c_str(), 0600), 0);
+    for (const std::string& path : {folder.path().string(), file("pipe.asn")}) {
+        EXPECT_FALSE(readAnswerFile(path).complete) << path;
+        EXPECT_FALSE(ChordSequenceFile::open(path, 3).ok()) << path;
     }
 }
 
