@@ -12,6 +12,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev libxml2-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth sox
+  clang libclang-rt-14-dev
 )
 
 SUDO=""
