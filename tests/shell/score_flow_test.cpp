@@ -2,8 +2,12 @@
 // keys, chords through the chord symbol dialog, the menus and tool bar reaching the score, and a
 // complete answer saved, the program restarted and the answer opened again.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -358,6 +362,55 @@ TEST_F(ScoreFlowTest, CompleteAnswerIsSavedAndOpensAgainAfterARestart) {
     EXPECT_EQ(editor().collectNoteRecords(), saved->noteRecords);
     EXPECT_FALSE(h.state.document.isDirty);
     EXPECT_TRUE(frame().close()) << "an unchanged answer closes without a question";
+}
+
+// A file that is no exercise, or one the program must not read, is reported once by File > Open;
+// the exercise stays open with its unsaved notes, which are still asked about on closing.
+TEST_F(ScoreFlowTest, BadFilesLeaveTheOpenExerciseAndItsUnsavedNotes) {
+    // Not a start-up sample, whose notes are never asked about.
+    ExerciseFileContent named = composedBassExercise();
+    named.header.exerciseId = "b1-001";
+    writeExercise(exercisePath, named);
+    ASSERT_TRUE(start());
+    const AnswerChord& chord = kAnswer[0];
+    click(pointOf(1, chord.soprano));
+    ASSERT_EQ(userPitches(1), std::vector<int>{chord.soprano});
+    ASSERT_TRUE(h.state.document.isDirty);
+    const std::vector<NoteRecord> notes = editor().collectNoteRecords();
+
+    const auto writeBytes = [this](const std::string& name, const std::vector<std::uint8_t>& b) {
+        const std::string path = h.folder.file(name);
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+        return path;
+    };
+    const std::vector<std::uint8_t> valid = *encodeExerciseFile(composedBassExercise());
+    ExerciseFileContent crowded = composedBassExercise();
+    crowded.noteRecords.assign(kMaxRecordsPerSlot + 1, crowded.noteRecords.front());
+    const std::string text = "1e400";
+    std::filesystem::create_directory(h.folder.file("folder.hm"));
+    ASSERT_EQ(::mkfifo(h.folder.file("pipe.hm").c_str(), 0600), 0);
+    const std::string badFiles[] = {
+        writeBytes("cut.hm", {valid.begin(), valid.end() - 3}),
+        writeBytes("crowded.hm", *encodeExerciseFile(crowded)),
+        writeBytes("table.json", {text.begin(), text.end()}),
+        writeBytes("huge.hm", std::vector<std::uint8_t>(kMaxExerciseFileBytes + 1, 0)),
+        h.folder.file("folder.hm"),
+        h.folder.file("pipe.hm"),
+    };
+    for (const std::string& bad : badFiles) {
+        h.presenter.shown.clear();
+        h.chooser.paths.push_back(bad);
+        frame().action(C::Open)->trigger();
+        // The question whether to save (answered No), then the one report.
+        ASSERT_EQ(h.presenter.shown.size(), 2u) << bad;
+        EXPECT_EQ(h.presenter.shown[0].icon, MessageIcon::Question) << bad;
+        EXPECT_FALSE(h.presenter.shown[1].text.empty()) << bad;
+        EXPECT_EQ(h.state.document.documentPath, exercisePath) << bad;
+        EXPECT_EQ(editor().collectNoteRecords(), notes) << bad;
+        EXPECT_EQ(userPitches(1), std::vector<int>{chord.soprano}) << bad;
+        EXPECT_TRUE(h.state.document.isDirty) << bad;
+    }
 }
 
 TEST_F(ScoreFlowTest, ToolBarButtonsRunTheMenuCommands) {

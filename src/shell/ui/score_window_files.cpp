@@ -194,9 +194,22 @@ bool ScoreWindow::saveCheck() {
 }
 
 void ScoreWindow::openCommand() {
+    const ExerciseDocument& document = m_state.document;
+    const bool unsaved = document.isDirty;
+    const int saveCount = document.header.saveCount;
+    const std::string path = document.documentPath;
     if (!saveCheck()) {
         return;
     }
+    // Declining to save was meant for an exercise about to be replaced: when the open is
+    // cancelled or fails, the notes on the score are still unsaved and must be asked about again.
+    const bool declined = unsaved && !document.isDirty && document.header.saveCount == saveCount &&
+                          document.documentPath == path;
+    const auto keepUnsaved = [this, declined] {
+        if (declined) {
+            m_state.document.isDirty = true;
+        }
+    };
     if (m_editor->chordMemberPanelOpen()) {
         m_editor->closeChordMemberPanel();
     }
@@ -205,17 +218,20 @@ void ScoreWindow::openCommand() {
     auto chosen = m_services.files.chooseOpenPath(
         FileDialogRequest{kOpenDialogCaption, initial, {}, kOpenDialogFilter});
     if (!chosen) {
+        keepUnsaved();
         return;
     }
     std::error_code ec;
     if (!std::filesystem::exists(*chosen, ec)) {
         m_services.messages.inform(*chosen + m_state.message(kMessagePathDoesNotExist),
                                    MessageIcon::Exclamation);
+        keepUnsaved();
         return;
     }
     m_state.lastOpenPath = *chosen;
     if (!loadExercise(*chosen)) {
         m_state.document.dialogAccepted = false;
+        keepUnsaved();
     }
 }
 
