@@ -13,13 +13,14 @@ struct Error {
     int code = 0;
 };
 
-// Either a value or an Error; readers and loaders return this instead of throwing.
-template <typename T> class Result {
+// Either a value or an Error; readers and loaders return this instead of throwing. A result left
+// unread is a warning, so that no error is dropped unnoticed.
+template <typename T> class [[nodiscard]] Result {
 public:
     Result(T value) : m_data(std::move(value)) {}
     Result(Error error) : m_data(std::move(error)) {}
 
-    bool ok() const { return std::holds_alternative<T>(m_data); }
+    [[nodiscard]] bool ok() const { return std::holds_alternative<T>(m_data); }
     explicit operator bool() const { return ok(); }
 
     T& value() & { return std::get<T>(m_data); }
@@ -30,7 +31,7 @@ public:
     T* operator->() { return &value(); }
     const T* operator->() const { return &value(); }
 
-    const Error& error() const { return std::get<Error>(m_data); }
+    [[nodiscard]] const Error& error() const { return std::get<Error>(m_data); }
 
 private:
     std::variant<T, Error> m_data;
@@ -38,6 +39,6 @@ private:
 
 // The outcome of an operation that yields no value.
 using Status = Result<std::monostate>;
-inline Status success() { return Status(std::monostate{}); }
+[[nodiscard]] inline Status success() { return Status(std::monostate{}); }
 
 } // namespace velsora

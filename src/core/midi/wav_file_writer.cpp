@@ -44,7 +44,9 @@ Result<std::unique_ptr<WavFileWriter>> WavFileWriter::create(const std::string& 
 }
 
 WavFileWriter::~WavFileWriter() {
-    finish();
+    // The output reports a failed finish when it closes; a writer dropped without closing has no
+    // one left to tell, so this only fills in the sizes as far as the disk allows.
+    static_cast<void>(finish());
 }
 
 bool WavFileWriter::writeHeader() {
