@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "core/chord_catalogue.h"
 #include "editor/score_model.h"
 #include "score_fixture.h"
@@ -23,7 +25,7 @@ inline ChordCatalogue smallChordCatalogue() {
         {"1013", "V7", "V", "0", "7", "7", "7", "7", "11", "2", "5", "G", "7", ""},
     };
     for (const Chord& chord : chords) {
-        catalogue.add(chord);
+        EXPECT_TRUE(catalogue.add(chord).ok()) << chord.index;
     }
     return catalogue;
 }

@@ -119,8 +119,10 @@ void ScoreEditorWidget::chordInput(std::optional<char> typedDigit) {
         m_chordDialog
             ? m_chordDialog(window(), h.validChordCount, h.isMinor, typedDigit)
             : runChordDialog(window(), h.validChordCount, h.isMinor, m_messages, typedDigit);
-    if (!result.empty()) {
-        applyChord(m_model, *box, result);
+    // The dialog offers only the catalogue's chords; a result the box cannot take leaves it as it
+    // was, and the beep says so.
+    if (!result.empty() && !applyChord(m_model, *box, result)) {
+        beep();
     }
     refresh();
 }

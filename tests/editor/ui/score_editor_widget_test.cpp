@@ -149,6 +149,24 @@ TEST_F(ScoreEditorWidgetTest, DigitKeyChoosesAChordThroughTheDialog) {
     EXPECT_TRUE(window.isDirty());
 }
 
+TEST_F(ScoreEditorWidgetTest, ADialogResultTheBoxCannotTakeLeavesTheBoxAndBeeps) {
+    openBassExercise();
+    window.setChordDialogRunner(
+        [](QWidget*, int, bool, std::optional<char>) { return std::string("1A??"); });
+    const ScoreItem before =
+        *window.model().score().chordBoxes().find(window.model().score().chordBoxOfSlot(1));
+    QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(130, 235));
+    const int beeps = presenter.beeps;
+    QTest::mouseDClick(score(), Qt::LeftButton, Qt::NoModifier, at(130, 235));
+
+    const ScoreItem* box =
+        window.model().score().chordBoxes().find(window.model().score().chordBoxOfSlot(1));
+    EXPECT_EQ(box->caption, before.caption);
+    EXPECT_EQ(box->tag, before.tag);
+    EXPECT_FALSE(window.isDirty());
+    EXPECT_EQ(presenter.beeps, beeps + 1);
+}
+
 TEST_F(ScoreEditorWidgetTest, ChordWithoutTheGivenBassOpensThePanelWithItsWarning) {
     openBassExercise();
     window.setChordDialogRunner(
