@@ -82,23 +82,23 @@ std::optional<ReportNotice> reportNotice(const LoadReport& report, std::string_v
     case kReportNone:
         return std::nullopt;
     case kReportNotExerciseFile:
-        return ReportNotice{false, messages(kMessageNotExerciseFile), "", NoticeIcon::Exclamation};
+        return ReportNotice{false, messages(kMessageNotExerciseFile), "", MessageIcon::Exclamation};
     case kReportOldFormat:
         return ReportNotice{true, messages(kMessageOldFormatQuestion),
-                            messages(kMessageOldFormatCaption), NoticeIcon::Question};
+                            messages(kMessageOldFormatCaption), MessageIcon::Question};
     case kReportNewerChordsNeeded:
-        return ReportNotice{false, messages(kMessageNewerChordsNeeded), "", NoticeIcon::None};
+        return ReportNotice{false, messages(kMessageNewerChordsNeeded), "", MessageIcon::None};
     case kReportFileNotFound:
         return ReportNotice{false, std::string(path) + fixed_texts::kNotFoundSuffix, "",
-                            NoticeIcon::Exclamation};
+                            MessageIcon::Exclamation};
     default:
         return ReportNotice{false, report.message, "",
-                            deferred ? NoticeIcon::Exclamation : NoticeIcon::None};
+                            deferred ? MessageIcon::Exclamation : MessageIcon::None};
     }
 }
 
 ReportNotice oldFormatDeclinedNotice(const MessageLookup& messages) {
-    return ReportNotice{false, messages(kMessageOldFormatDeclined), "", NoticeIcon::Information};
+    return ReportNotice{false, messages(kMessageOldFormatDeclined), "", MessageIcon::Information};
 }
 
 } // namespace velsora

@@ -60,7 +60,7 @@ struct ReportNotice {
     std::string text;
     // Empty: the application title.
     std::string caption;
-    NoticeIcon icon = NoticeIcon::None;
+    MessageIcon icon = MessageIcon::None;
 };
 
 // The notice for a report, shown at once (deferred false) or later by the score window's timer

@@ -3,10 +3,9 @@
 #include <functional>
 #include <string>
 
-namespace velsora {
+#include "core/message_icon.h"
 
-// The icon of a message box the document commands ask the UI to show.
-enum class NoticeIcon { None, Exclamation, Question, Information };
+namespace velsora {
 
 // Message text by number (MessageTexts); the engine names numbers, the UI owns the catalogue.
 using MessageLookup = std::function<std::string(int number)>;

@@ -19,18 +19,18 @@ int slotOf(double centreX) {
 
 } // namespace
 
-NoticeIcon PlaybackRefusal::icon() const {
+MessageIcon PlaybackRefusal::icon() const {
     switch (kind) {
     case Kind::NoNotes:
-        return NoticeIcon::Exclamation;
+        return MessageIcon::Exclamation;
     case Kind::ShorterThanSlot:
     case Kind::NotWholeSlots:
-        return NoticeIcon::Information;
+        return MessageIcon::Information;
     case Kind::CrowdedSlot:
     case Kind::BarOverrun:
         break;
     }
-    return NoticeIcon::None;
+    return MessageIcon::None;
 }
 
 std::string PlaybackRefusal::text(const MessageLookup& messages) const {

@@ -36,7 +36,7 @@ struct PlaybackRefusal {
     // BarOverrun: the notes to colour red.
     std::vector<int> overrunNotes;
 
-    NoticeIcon icon() const;
+    MessageIcon icon() const;
     std::string text(const MessageLookup& messages) const;
 };
 

@@ -221,15 +221,16 @@ TEST(LoadReportNotice, EachCodeShowsItsMessage) {
         bool deferred;
         bool question;
         std::string text, caption;
-        NoticeIcon icon;
+        MessageIcon icon;
     };
     const Case cases[] = {
-        {kReportNotExerciseFile, true, false, "message 58", "", NoticeIcon::Exclamation},
-        {kReportOldFormat, true, true, "message 59", "message 60", NoticeIcon::Question},
-        {kReportNewerChordsNeeded, true, false, "message 116", "", NoticeIcon::None},
-        {kReportFileNotFound, true, false, path + "が見つかりません｡", "", NoticeIcon::Exclamation},
-        {kErrorInputPastEnd, true, false, "cut short", "", NoticeIcon::Exclamation},
-        {kErrorInputPastEnd, false, false, "cut short", "", NoticeIcon::None},
+        {kReportNotExerciseFile, true, false, "message 58", "", MessageIcon::Exclamation},
+        {kReportOldFormat, true, true, "message 59", "message 60", MessageIcon::Question},
+        {kReportNewerChordsNeeded, true, false, "message 116", "", MessageIcon::None},
+        {kReportFileNotFound, true, false, path + "が見つかりません｡", "",
+         MessageIcon::Exclamation},
+        {kErrorInputPastEnd, true, false, "cut short", "", MessageIcon::Exclamation},
+        {kErrorInputPastEnd, false, false, "cut short", "", MessageIcon::None},
     };
     for (const auto& c : cases) {
         auto notice = reportNotice(LoadReport{"cut short", c.code}, path, messageText, c.deferred);

@@ -84,7 +84,7 @@ TEST(PlaybackSchedule, RefusesNoteValuesThatDoNotFillWholeSlots) {
         ASSERT_FALSE(build.ok()) << c.tag;
         EXPECT_EQ(build.refusal->kind, c.kind) << c.tag;
         EXPECT_EQ(build.refusal->text(messageText), c.text) << c.tag;
-        EXPECT_EQ(build.refusal->icon(), NoticeIcon::Information);
+        EXPECT_EQ(build.refusal->icon(), MessageIcon::Information);
     }
 }
 
@@ -93,7 +93,7 @@ TEST(PlaybackSchedule, ChordMemberNotesAloneAreNoScore) {
     ScheduleBuild build = buildSchedule(notes, kFourFour);
     ASSERT_FALSE(build.ok());
     EXPECT_EQ(build.refusal->text(messageText), "<40>");
-    EXPECT_EQ(build.refusal->icon(), NoticeIcon::Exclamation);
+    EXPECT_EQ(build.refusal->icon(), MessageIcon::Exclamation);
 }
 
 TEST(PlaybackChecks, FiveNotesInASlotNameItsBarAndBeat) {

@@ -3,11 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "core/message_icon.h"
+
 class QWidget;
 
 namespace velsora {
 
-enum class MessageIcon { None, Exclamation, Question, Information, Critical };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 

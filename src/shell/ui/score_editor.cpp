@@ -3,12 +3,12 @@
 #include "core/ui/slide_panels.h"
 #include "correction/generator_input.h"
 #include "correction/ui/answer_browser_panel.h"
-#include "correction/ui/feedback_wiring.h"
 #include "correction/ui/generator_panel.h"
 #include "editor/ui/playback/piano_controls.h"
 #include "editor/ui/playback/playback_controller.h"
 #include "editor/ui/score_editor_widget.h"
 #include "editor/ui/score_tool_bar.h"
+#include "feedback_wiring.h"
 #include "score_status_bar.h"
 #include "shell/app_state.h"
 

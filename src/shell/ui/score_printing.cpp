@@ -1,8 +1,8 @@
 #include "score_printing.h"
 
-#include "correction/ui/feedback_controller.h"
 #include "editor/ui/playback/playback_controller.h"
 #include "editor/ui/score_editor_widget.h"
+#include "feedback_controller.h"
 #include "score_editor.h"
 #include "score_status_bar.h"
 #include "score_window.h"

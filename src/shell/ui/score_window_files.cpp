@@ -11,7 +11,6 @@
 #include "document/load_report.h"
 #include "document/load_rules.h"
 #include "document/ui/file_chooser.h"
-#include "document/ui/notice_icon.h"
 #include "score_editor.h"
 #include "score_status_bar.h"
 #include "score_window.h"
@@ -118,7 +117,7 @@ void ScoreWindow::showLoadReport(const LoadReport& report, const std::string& pa
         return;
     }
     if (!notice->isOldFormatQuestion) {
-        messages.inform(notice->text, messageIcon(notice->icon), notice->caption);
+        messages.inform(notice->text, notice->icon, notice->caption);
         return;
     }
     const MessageAnswer answer = messages.show(MessageRequest{
@@ -130,7 +129,7 @@ void ScoreWindow::showLoadReport(const LoadReport& report, const std::string& pa
         return;
     }
     const ReportNotice declined = oldFormatDeclinedNotice(m_state.messageLookup());
-    messages.inform(declined.text, messageIcon(declined.icon), declined.caption);
+    messages.inform(declined.text, declined.icon, declined.caption);
 }
 
 std::string ScoreWindow::answersFolderBase() const {

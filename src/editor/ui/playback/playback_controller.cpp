@@ -7,7 +7,6 @@
 
 #include "core/midi/midi_port.h"
 #include "core/ui/message_presenter.h"
-#include "document/ui/notice_icon.h"
 #include "editor/hop_animation.h"
 #include "piano_controls.h"
 #include "play_bar_widgets.h"
@@ -189,7 +188,7 @@ void PlaybackController::handle(const TransportOutcome& outcome) {
     if (outcome.refusal) {
         // The notes that overrun their bar are red before the message explains why.
         sync();
-        m_presenter.inform(outcome.refusal->text(m_messages), messageIcon(outcome.refusal->icon()));
+        m_presenter.inform(outcome.refusal->text(m_messages), outcome.refusal->icon());
     }
     if (outcome.pressOnAir && m_onAir[active]) {
         sync();

@@ -7,7 +7,7 @@
 #include <QPointer>
 
 #include "core/startup_files.h"
-#include "correction_window.h"
+#include "correction/ui/correction_window.h"
 #include "editor/edit_modes.h"
 
 class QWidget;

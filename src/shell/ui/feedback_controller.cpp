@@ -5,7 +5,7 @@
 #include "core/midi/midi_port.h"
 #include "core/ui/message_panel.h"
 #include "core/ui/slide_panels.h"
-#include "correction_window.h"
+#include "correction/ui/correction_window.h"
 #include "editor/score_model.h"
 #include "editor/ui/playback/chord_tip_driver.h"
 #include "editor/ui/playback/congratulation_driver.h"

@@ -13,12 +13,12 @@
 #include "core/ui/message_panel.h"
 #include "core/ui/slide_panels.h"
 #include "correction/ui/correction_window.h"
-#include "correction/ui/feedback_controller.h"
 #include "editor/congratulation.h"
 #include "editor/ui/playback/congratulation_driver.h"
 #include "editor/ui/playback/duckling_widget.h"
 #include "editor/ui/score_widget.h"
 #include "feedback_test_support.h"
+#include "shell/ui/feedback_controller.h"
 
 namespace velsora {
 namespace {

@@ -10,7 +10,6 @@
 #include "core/ui/message_panel.h"
 #include "core/ui/slide_panels.h"
 #include "correction/ui/correction_window.h"
-#include "correction/ui/feedback_wiring.h"
 #include "editor/ui/playback/chord_tip_driver.h"
 #include "editor/ui/playback/congratulation_driver.h"
 #include "editor/ui/playback/duckling_widget.h"
@@ -19,6 +18,7 @@
 #include "editor/ui/score_editor_widget.h"
 #include "editor/ui/score_widget.h"
 #include "feedback_test_support.h"
+#include "shell/ui/feedback_wiring.h"
 
 namespace velsora {
 namespace {
