@@ -43,7 +43,7 @@ GeneratorExercise exerciseFromFile(const std::string& path, const ChordCatalogue
     GeneratorExercise exercise =
         valueOrFail(generatorExerciseFromScore(model, catalogue), "cannot generate for " + path);
     if (exercise.exerciseId.empty()) {
-        // Without an ExerciseId the files are named after the exercise file.
+        // An exercise without an id names its files after the exercise file.
         exercise.exerciseId = fs::path(path).stem().string();
     }
     return exercise;

@@ -9,9 +9,9 @@
 
 namespace velsora {
 
-// Splits text into the fields of the comma-and-line separated sequential format: a field ends at
-// a comma or a line end, a field that starts with a double quote runs to the closing quote (so it
-// may hold commas), and leading blanks are skipped.
+// Cuts catalogue text into its fields. Commas and line ends separate fields, blanks before a field
+// are dropped, and a field opened by a double quote lasts until the matching quote, commas
+// included.
 std::vector<std::string> splitSequentialFields(std::string_view text);
 
 // The leading count field of a catalogue: a non-negative decimal integer.

@@ -52,7 +52,7 @@ public:
 
     bool isBeing(std::string_view key) const { return find(key) != nullptr; }
     int count() const { return static_cast<int>(m_chords.size()); }
-    // The N read from the file (ChordDefinitionCount); each mode holds half of it.
+    // The chord count the file states in its first line; each mode holds half of it.
     int definitionCount() const { return m_definitionCount; }
     const std::vector<Chord>& chords() const { return m_chords; }
 
@@ -65,9 +65,9 @@ private:
 // Four-digit key text of a chord number ("0013").
 std::string chordKey(int number);
 
-// Which member of the chord with the given group a tonic-relative pitch class is: 1 root, 3 third,
-// 5 fifth, 7 seventh, 9 ninth, 0 none. nullopt for a group outside I, II, IV, V, VI, which the
-// caller treats as fatal.
+// The role a tonic-relative pitch class plays in a chord of the given group: 1 root, 3 third,
+// 5 fifth, 7 seventh, 9 ninth, 0 not a member. Groups other than I, II, IV, V and VI have no
+// table, which gives nullopt; callers stop there.
 std::optional<int> chordMemberRole(int pitchClass, std::string_view group);
 // The same for the chord with the given number (formatted to four digits); a chord missing from
 // the catalogue also gives nullopt, since the catalogue is then equally unusable.

@@ -46,7 +46,7 @@ Settings defaultSettings();
 // The settings file name: "VLS" + installation code + ".cfg".
 std::string settingsFileName();
 
-// Decodes a settings record; a BrowserToolbarState of 0 is read as 1. Booleans read any non-zero
+// Decodes a settings record; a browser tool bar state of 0 is read as 1. Booleans read any non-zero
 // value as true. A record cut short or with a string running past the end is an error.
 Result<Settings> decodeSettings(std::span<const std::uint8_t> bytes);
 // Encodes the record (Booleans as -1 and 0); fails when a text has no cp932 form or is too long,

@@ -29,8 +29,8 @@ std::optional<std::string> pickStartupSample(std::span<const std::string> names,
 std::optional<std::string> chooseStartupSample(const std::string& folder,
                                                const RandomSource& random);
 
-// The browser pane's start page: "vlstop.html" without a settings file or when BrowserStartPage
-// is 1, otherwise "commframe.html".
+// The browser pane's start page: "vlstop.html" without a settings file or when the stored start
+// page is 1, otherwise "commframe.html".
 std::string startPageName(bool settingsFileExists, int browserStartPage);
 
 // The start page's full path: the content folder (named by the installation code) in the

@@ -32,17 +32,17 @@ inline constexpr int kMissingFileMessage = 57;
 inline constexpr std::string_view kAnswerOpenDialogTitle = "Open";
 inline constexpr std::string_view kAnswerFileFilter = "自動連結ファイル (*.asn)|*.asn";
 
-// Generated answers on score surface 1: opening an answer file, ShowNext and the browsing rules
-// of the number box and its up/down control. The window shows the frame, resizes itself and
-// rebuilds its playback schedule after every display; everything else happens here.
+// Generated answers on score surface 1: opening an answer file, showing an answer and the
+// browsing rules of the number box and its up/down control. The window shows the frame, resizes
+// itself and rebuilds its playback schedule after every display; everything else happens here.
 class AnswerBrowser {
 public:
     explicit AnswerBrowser(ScoreModel& model) : m_model(&model) {}
 
-    // mnuFileRobotOpen_Click after the open dialog returned `path`.
+    // The open-answers command, after the open dialog returned `path`.
     AnswerOpenOutcome open(const std::string& path);
 
-    // ShowNext(n, m, k): answer k with its chord symbols on surface 1; n = 0 keeps the stored n
+    // Answer k with its chord symbols on surface 1; n = 0 keeps the stored n
     // and m. False (nothing changes) when answer k was not read completely.
     bool showNext(int n, int m, int k);
 
@@ -50,17 +50,17 @@ public:
     // it becomes the only answer held, on freshly made chord boxes of surface 1.
     bool showGenerated(const GeneratedAnswer& answer);
 
-    // txtAnsNumber changed: a number within 1..A becomes the up/down value and is shown; any
-    // other text changes nothing. Returns the answer shown.
+    // The text of the number box changed: a number within 1..A becomes the up/down value and is
+    // shown; any other text changes nothing. Returns the answer shown.
     std::optional<int> numberChanged(std::string_view text);
     // An up or down click: the up/down value moves within 1..A and its text is what the window
-    // writes into txtAnsNumber (whose change then shows the answer).
+    // writes into the number box (whose change then shows the answer).
     std::string upDownClicked(bool up);
 
     const ResultAnswers& answers() const { return m_answers; }
-    // lblTotalCount and the maximum of udnAnswer.
+    // The number of answers in the file, the up/down control's maximum.
     int total() const { return m_total; }
-    // The value of udnAnswer.
+    // The value of the up/down control: the answer shown.
     int value() const { return m_value; }
     int storedChordCount() const { return m_chordCount; }
     int storedBoxCount() const { return m_boxCount; }

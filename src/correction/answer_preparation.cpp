@@ -25,7 +25,7 @@ struct Preparation {
     PreparedAnswer result;
     // Onset lists by slot, each in ascending note index.
     std::map<int, std::vector<const AnswerNote*>> onsets;
-    // SoundingTable: the notes sounding in slot 1..S in the order they were entered.
+    // The notes sounding in slot 1..S, in the order they were entered.
     std::vector<std::vector<const AnswerNote*>> sounding;
     std::vector<SlotVoices> voices;
 
@@ -77,8 +77,8 @@ int lengthInSlots(const AnswerNote& note, int beatUnit) {
     return tag ? noteLengthInSlots(tag->value, beatUnit) : 0;
 }
 
-// Stage 3: fills the sounding table; true when some note is too short, crosses its bar line or
-// runs past the end of the score.
+// Stage 3: records which notes sound in every slot. Returns true when a note is shorter than a
+// slot, overruns its bar or the score.
 bool buildSoundingTable(Preparation& p) {
     const int slots = p.slotCount();
     const int beats = p.input.beatsPerBar;

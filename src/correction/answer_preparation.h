@@ -72,7 +72,7 @@ struct PreparedAnswer {
     ChordTable table;
 };
 
-// Turns surface 0 into one row per chord onset with four voices each (PrepareAnswer). In
+// Turns surface 0 into one row per chord onset with four voices each. In
 // generator mode of a soprano exercise the given note of a slot goes to the soprano column.
 PreparedAnswer prepareAnswer(const AnswerInput& input, PreparationMode mode);
 

@@ -291,7 +291,7 @@ BigCount AnswerSpace::answersBefore(const BigCount& s) {
 void AnswerSpace::countSequenceLineBytes() {
     const int n = m_chords.chordCount();
     CaptionTable captions(*exercise().context.catalogue);
-    // completionBytes[b]: the bytes of positions d..n of both lines over every completion.
+    // after[d]: the bytes of positions d..n of both lines over every completion.
     std::vector<BigCount> after;
     for (int d = n; d >= 1; --d) {
         const auto& candidates = m_chords.candidates()[static_cast<std::size_t>(d - 1)];

@@ -41,7 +41,8 @@ struct ChordFacts {
     bool hasMember(int pitchClass) const;
     // The numeric value of Invert as a number reader of text gives it ("" is 0).
     int invertNumber() const;
-    // ChordMemberRole of a tonic-relative class in this chord's family; 0 for an unknown family.
+    // The chord member role of a tonic-relative class in this chord's family; 0 for an unknown
+    // family.
     int roleOf(int relativeClass) const;
 };
 

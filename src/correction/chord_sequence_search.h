@@ -13,9 +13,9 @@
 namespace velsora {
 
 // The candidate chord codes of every position, in the order the catalogue is scanned: codes
-// B + 1 .. B + ValidChordCount (B = 1000 in a minor key) that the catalogue holds, whose bass is
-// the given pitch class in a bass exercise, or, in a soprano exercise, once for every member
-// equal to it. Index 0 holds position 1.
+// B + 1 .. B + the exercise's valid chord count (B = 1000 in a minor key) that the catalogue holds,
+// whose bass is the given pitch class in a bass exercise, or, in a soprano exercise, once for every
+// member equal to it. Index 0 holds position 1.
 std::vector<std::vector<int>> chordCandidates(const GeneratorExercise& exercise);
 
 // Adds a + b, or reports that the sum does not fit in 64 bits.

@@ -9,8 +9,8 @@ namespace velsora {
 enum Voice : int { Bass = 1, Tenor = 2, Alto = 3, Soprano = 4 };
 
 // One row per chord in time order; row 0 is unused so that chord r is row r.
-// ChordVoices: column 0 the chord code of the chord box (0 when empty), columns 1..4 the pitch of
-// voice 1..4. ChordVoiceLabels: column 0 the chord box index, columns 1..4 the note label index of
+// chordVoices: column 0 the chord code of the chord box (0 when empty), columns 1..4 the pitch of
+// voice 1..4. chordVoiceLabels: column 0 the chord box index, columns 1..4 the note label index of
 // the note sounding in voice 1..4.
 struct ChordTable {
     std::vector<std::array<int, 5>> chordVoices{std::array<int, 5>{}};

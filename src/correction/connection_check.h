@@ -10,7 +10,7 @@
 
 namespace velsora {
 
-// The generator's test of one connection: CheckChordAndConnection of chord d with voicing
+// The generator's test of one connection: the chord and connection rules of chord d with voicing
 // `current`, after chord d - 1 with voicing `previous`, must find no fault. Every evaluation
 // starts from empty fault lists and reset omission bookkeeping, so that it counts the faults of
 // this pair alone.

@@ -6,9 +6,9 @@
 
 namespace velsora {
 
-// Voice-leading rules between chord d - 1 and chord d (d >= 2). Each returns the number of faults
-// it found; all but the count-only rules append their notes to their fault list. Voice pairs are
-// taken in the order (1,2), (1,3), (1,4), (2,3), (2,4), (3,4).
+// The voice-leading rules that compare chord d with the chord before it (so d starts at 2). Each
+// one counts its faults and, unless it only counts, records the offending notes in its fault
+// list. Pairs of voices are visited as (1,2), (1,3), (1,4), (2,3), (2,4), (3,4).
 
 // 1: a unison (or octave) reached from an octave, or a unison moving to a unison or octave, with
 // both voices moving.

@@ -34,7 +34,7 @@ struct CorrectPreparation {
     int error = PreparationOk;
     // The information text of a preparation error: its message, " Error No. " and the number.
     std::string errorText;
-    // MarkedNotes of the preparation, painted red whatever the result.
+    // The notes the preparation marked, painted red whatever the result.
     std::vector<int> markedNotes;
     ChordTable table;
 };

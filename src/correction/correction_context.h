@@ -16,7 +16,7 @@ struct CorrectionContext {
     bool isBassExercise = true;
     int validChordCount = 89;
     std::vector<int> halfCadencePositions;
-    // OmissionBookkeeping: the two integers the completeness check keeps between chords.
+    // The two integers the completeness check keeps between chords to track omitted members.
     int omissionFirst = 0;
     int omissionSecond = 0;
 };

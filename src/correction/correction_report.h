@@ -38,8 +38,8 @@ struct CorrectionReport {
     bool detailStartsWithBreak = false;
     // One message per voice-leading fault kind of the parallels row; empty for other rows.
     std::vector<int> listLineMessages;
-    // Fault lists whose notes are painted red (MarkedFaultLists) and chord boxes painted red
-    // (MarkedChordBoxes), in the order they were marked.
+    // Fault lists whose notes are painted red and chord boxes painted red, in the order they
+    // were marked.
     std::vector<FaultKind> markedFaultLists;
     std::vector<int> markedChordBoxes;
 

@@ -14,13 +14,13 @@
 
 namespace velsora {
 
-// The name the save and open dialogs offer for the chord-sequence file: ExerciseId + ".asc".
+// The name the save and open dialogs offer for the chord-sequence file: the exercise id + ".asc".
 std::string chordSequenceFileName(const std::string& exerciseId);
-// The name of answer file F: ExerciseId, F in four digits, ".asn" ("st010001.asn"). A "/" in the
-// ExerciseId becomes "_", so the file always lands in the chosen folder.
+// The name of answer file F: the exercise id, F in four digits, ".asn" ("st010001.asn"). A "/" in
+// the id becomes "_", so the file always lands in the chosen folder.
 std::string answerFileName(const std::string& exerciseId, int counter);
 
-// The chord run (cmdChord): the candidates of every position and every chord sequence over the
+// The chord run: the candidates of every position and every chord sequence over the
 // given voice whose successions pass the progression rules. The caller shows the count
 // (sequencesFoundText), asks where to save and calls save; nothing is written before that.
 class ChordRun {
@@ -64,9 +64,9 @@ struct VoicingRunResult {
     std::vector<std::string> files;
 };
 
-// The voicing run (cmdConnect) over chord sequences: for every sequence the voicings of every
-// chord, the connections that CheckChordAndConnection passes without fault, the number of answers
-// and, when there is at least one, the answer file ExerciseId + F + ".asn". After the first
+// The voicing run over chord sequences: for every sequence the voicings of every chord, the
+// connections the chord and connection rules pass without fault, the number of answers and, when
+// there is at least one, the answer file named by answerFileName. After the first
 // sequence the observer is asked whether to go on with the rest; its cancel request is honoured
 // after progress updates. Every chord code is checked against the catalogue before work starts.
 Result<VoicingRunResult> runVoicingSearch(const GeneratorExercise& exercise,

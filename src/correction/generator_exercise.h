@@ -14,12 +14,12 @@ struct GeneratorExercise {
     CorrectionContext context;
     // The given pitch of chord c is givenPitches[c - 1].
     std::vector<int> givenPitches;
-    // ExerciseId: names the chord-sequence and answer files.
+    // Names the chord-sequence and answer files.
     std::string exerciseId;
 
     int chordCount() const { return static_cast<int>(givenPitches.size()); }
     int givenPitch(int chord) const { return givenPitches[static_cast<std::size_t>(chord - 1)]; }
-    // Position of the given voice in the rows of ChordVoices: bass 1, soprano 4.
+    // Column of the given voice in the rows of a chord table: bass 1, soprano 4.
     int givenVoice() const { return context.isBassExercise ? Bass : Soprano; }
 };
 

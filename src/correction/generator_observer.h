@@ -13,14 +13,14 @@ class GeneratorObserver {
 public:
     virtual ~GeneratorObserver() = default;
 
-    // lblProgress and prgCorrection: the phase text and the phase's progress (0..100).
+    // The phase text and the phase's progress (0..100).
     virtual void phaseProgress(std::string_view /*text*/, double /*percent*/) {}
-    // prgCorrection1: progress within one step; stepFinished hides it.
+    // Progress within one step; stepFinished hides it.
     virtual void stepProgress(double /*percent*/) {}
     virtual void stepFinished() {}
-    // lblIndicator: the whole-number percentage of the connection step, each time it grows.
+    // The whole-number percentage of the connection step, each time it grows.
     virtual void indicator(int /*percent*/) {}
-    // prgCorrection2: progress over the chord sequences once the user chose to continue.
+    // Progress over the chord sequences once the user chose to continue.
     virtual void sequenceProgress(double /*percent*/) {}
     // Called after progress updates, where the window processes pending events; true when the
     // cancel button was pressed. Only the voicing run asks.

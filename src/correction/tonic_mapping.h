@@ -3,7 +3,7 @@
 namespace velsora {
 
 // The correction's own tonic mappings, with truncating remainders as the rules were written:
-// TonicOffset = keySignature + 3 for a minor key.
+// the offset is keySignature + 3 for a minor key.
 int tonicOffset(int keySignature, bool isMinor);
 // Pitch class of a pitch relative to the tonic: (p + (5 * offset) % 12) % 12.
 int relativePitchClass(int pitch, int keySignature, bool isMinor);

@@ -13,9 +13,9 @@ namespace velsora {
 
 // What the loader needs to know about the running program.
 struct LoadContext {
-    // ChordDefinitionCount of the installed chord catalogue.
+    // The chord count stated by the installed chord catalogue.
     int chordDefinitionCount = 0;
-    // HintCount of the installed hint catalogue.
+    // The number of texts in the installed hint catalogue.
     int hintCount = 0;
     // The advice shown instead of a hint number beyond the catalogue (adviceReplacementText).
     std::string adviceReplacement;
@@ -29,7 +29,7 @@ struct LoadContext {
 
 // An opened exercise and everything the score window applies from it.
 struct LoadedExercise {
-    // The new document: path set, not dirty, answer score active, DialogAccepted set.
+    // The new document: path set, not dirty, answer score active, dialogAccepted set.
     ExerciseDocument document;
     int tempo = 0;
     std::string noteValueLetter;

@@ -8,8 +8,8 @@ namespace velsora {
 // What kind of score item a note record copies.
 enum class LabelType : std::int16_t { Note = 0, Symbol = 1, ChordBox = 2 };
 
-// A flat copy of one item on the score (a note head, a symbol attached to a note, or a chord box).
-// Field order is the file order.
+// One score item as the exercise file holds it: a note head, an accidental or other symbol that
+// belongs to a note, or a chord box. The fields are declared in the order they are stored.
 struct NoteRecord {
     std::int16_t absNoteNum = 0;
     std::int16_t absTime = 0;

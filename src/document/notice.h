@@ -7,7 +7,7 @@
 
 namespace velsora {
 
-// Message text by number (MessageTexts); the engine names numbers, the UI owns the catalogue.
+// Message text by number; the engine names numbers, the UI owns the catalogue.
 using MessageLookup = std::function<std::string(int number)>;
 
 } // namespace velsora

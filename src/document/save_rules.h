@@ -20,7 +20,8 @@ SaveMode saveCommandMode(const ExerciseHeader& header);
 // True when a save in this mode shows the save dialog.
 bool saveShowsDialog(SaveMode mode);
 
-// True when a save in this mode counts as a user save (SaveCount goes up by one before writing).
+// True when a save in this mode counts as a user save (the save count goes up by one before
+// writing).
 bool saveCountsAsUserSave(SaveMode mode);
 
 inline constexpr const char* kSaveDialogFilter = "Harmony file (*.hm)|*.hm";
@@ -56,7 +57,7 @@ SaveErrorNotice saveErrorNotice(const Error& error, const MessageLookup& message
 // The answer to the save question.
 enum class SaveAnswer { Yes, No, Cancel };
 
-// What SaveCheck does after the question was answered.
+// What the save check does after its question was answered.
 enum class SaveCheckAction { Discard, Save, Author, Stop };
 
 // True when closing or replacing the document must ask first: the answer changed and the exercise
@@ -70,7 +71,7 @@ std::string saveQuestionText(std::string_view exerciseId);
 // No discards the changes, Cancel stops the caller.
 SaveCheckAction saveCheckAction(SaveAnswer answer, const ExerciseHeader& header);
 
-// The UI parts SaveCheck runs: the question and the two commands that may save.
+// The UI parts the save check runs: the question and the two commands that may save.
 struct SaveCheckHooks {
     std::function<SaveAnswer(const std::string& question)> ask;
     std::function<void()> save;

@@ -458,14 +458,14 @@ TEST_F(ApplicationTest, ChordTipBoxIsKeptInTheSettings) {
     ASSERT_TRUE(start());
     MessagePanel& panel = frame().messagePanel();
     panel.showPanel("tip", MessagePanel::kChordTag);
-    EXPECT_FALSE(panel.chkVisible()->isHidden());
-    panel.chkVisible()->setChecked(true);
+    EXPECT_FALSE(panel.dontShowAgainBox()->isHidden());
+    panel.dontShowAgainBox()->setChecked(true);
     // Another panel closes the tip first.
     panel.showPanel("details", "");
     EXPECT_EQ(panel.text(), "details");
     app->panels().closePanel();
     panel.showPanel("tip again", MessagePanel::kChordTag);
-    panel.chkVisible()->setChecked(true);
+    panel.dontShowAgainBox()->setChecked(true);
     app->panels().closePanel();
     EXPECT_TRUE(h.state.settings.hideChordBoxTip);
     ASSERT_TRUE(frame().close());

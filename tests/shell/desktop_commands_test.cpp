@@ -224,7 +224,7 @@ TEST_F(DesktopCommandsTest, HintFollowsTheAdviceText) {
     EXPECT_EQ(panel.text().toStdString(), h.state.hintTexts.text(2));
 
     // A second press only brings the panel forward; its text stays.
-    panel.lblDialog()->setText("kept");
+    panel.textLabel()->setText("kept");
     commands().hint();
     EXPECT_EQ(panel.text().toStdString(), "kept");
 }

@@ -44,7 +44,7 @@ TEST(FileConvertWindow, UnderConstruction) {
     const auto labels = window.findChildren<QLabel*>();
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels[0]->text(), "ただいま工事中");
-    auto* close = window.findChild<QPushButton*>("cmdClose");
+    auto* close = window.findChild<QPushButton*>("closeButton");
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->text(), "閉じる");
 }

@@ -5,8 +5,8 @@
 
 namespace velsora {
 
-// A MIDI short message: status byte in bits 0-7, first data byte in bits 8-15, second data byte
-// in bits 16-23.
+// A MIDI short message packed into one word, lowest byte first: the status, then the two data
+// bytes.
 using MidiShortMessage = std::uint32_t;
 
 // Every message the program sends is a note-on on MIDI channel 2; velocity 0 ends the note.

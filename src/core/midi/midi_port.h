@@ -10,11 +10,11 @@
 
 namespace velsora {
 
-// The program's one MIDI output port, opened at start-up and closed at shutdown. Without a device
-// the port is unavailable and every operation does nothing, so playback runs silently.
+// The single MIDI output of the program, held from start-up to shutdown. When no device could be
+// opened every call is a no-op, and playback simply makes no sound.
 class MidiPort {
 public:
-    // The score range that AllNotesOff silences.
+    // The score range that allNotesOff silences key by key.
     static constexpr int kLowestScoreNote = 41;
     static constexpr int kHighestScoreNote = 83;
 
@@ -25,7 +25,7 @@ public:
     MidiPort(MidiPort&&) noexcept = default;
     MidiPort& operator=(MidiPort&&) noexcept = default;
 
-    // True while a device is open (MidiAvailable).
+    // True while a device is open.
     bool available() const { return m_output != nullptr && m_open; }
 
     // Sends one note-on on channel 2; velocity 0 ends the note. Returns the error text to show

@@ -17,7 +17,7 @@ namespace velsora {
 MessagePanel::MessagePanel(QWidget* area, SlidePanels& panels, Settings& settings,
                            MessagePresenter& presenter)
     : QFrame(area), m_panels(panels), m_settings(settings), m_presenter(presenter) {
-    setObjectName("dlgDialog");
+    setObjectName("messagePanel");
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
@@ -26,23 +26,23 @@ MessagePanel::MessagePanel(QWidget* area, SlidePanels& panels, Settings& setting
     setPalette(background);
     resize(kWidthPixels, 200);
 
-    m_cmdClose = new QToolButton(this);
-    m_cmdClose->setObjectName("cmdClose");
-    m_cmdClose->setText("x");
-    m_cmdClose->setToolTip("閉じる");
-    m_cmdClose->setAutoRaise(true);
-    connect(m_cmdClose, &QToolButton::clicked, this, [this] { closeByUser(); });
+    m_closeButton = new QToolButton(this);
+    m_closeButton->setObjectName("closeButton");
+    m_closeButton->setText("x");
+    m_closeButton->setToolTip("閉じる");
+    m_closeButton->setAutoRaise(true);
+    connect(m_closeButton, &QToolButton::clicked, this, [this] { closeByUser(); });
 
-    m_lblDialog = new QLabel(this);
-    m_lblDialog->setObjectName("lblDialog");
-    m_lblDialog->setWordWrap(true);
-    m_lblDialog->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_lblDialog->installEventFilter(this);
+    m_textLabel = new QLabel(this);
+    m_textLabel->setObjectName("text");
+    m_textLabel->setWordWrap(true);
+    m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_textLabel->installEventFilter(this);
 
-    m_chkVisible = new QCheckBox("今後このﾒｯｾｰｼﾞを表示しない", this);
-    m_chkVisible->setObjectName("chkVisible");
-    m_chkVisible->hide();
-    m_chkVisible->installEventFilter(this);
+    m_dontShowAgainBox = new QCheckBox("今後このﾒｯｾｰｼﾞを表示しない", this);
+    m_dontShowAgainBox->setObjectName("dontShowAgain");
+    m_dontShowAgainBox->hide();
+    m_dontShowAgainBox->installEventFilter(this);
 
     // Holds the focus so that no control of the panel looks selected.
     m_dummy = new QPushButton(this);
@@ -52,29 +52,29 @@ MessagePanel::MessagePanel(QWidget* area, SlidePanels& panels, Settings& setting
 
     auto* top = new QHBoxLayout;
     top->addStretch();
-    top->addWidget(m_cmdClose);
+    top->addWidget(m_closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 8);
     layout->addLayout(top);
-    layout->addWidget(m_lblDialog, 1);
-    layout->addWidget(m_chkVisible);
+    layout->addWidget(m_textLabel, 1);
+    layout->addWidget(m_dontShowAgainBox);
     layout->addWidget(m_dummy);
     hide();
 }
 
 QString MessagePanel::text() const {
-    return m_lblDialog->text();
+    return m_textLabel->text();
 }
 
 void MessagePanel::showPanel(const QString& text, const QString& tag) {
-    m_lblDialog->setText(text);
+    m_textLabel->setText(text);
     m_tag = tag;
     if (m_open) {
-        m_chkVisible->setVisible(m_tag == kChordTag);
+        m_dontShowAgainBox->setVisible(m_tag == kChordTag);
         return;
     }
-    m_chkVisible->setChecked(false);
-    m_chkVisible->setVisible(m_tag == kChordTag);
+    m_dontShowAgainBox->setChecked(false);
+    m_dontShowAgainBox->setVisible(m_tag == kChordTag);
     if (m_panels.openPanel() != SlidePanels::Panel::None) {
         if (m_panels.congratulationRunning()) {
             m_presenter.beep();
@@ -96,7 +96,7 @@ void MessagePanel::closeByUser() {
 
 void MessagePanel::unload() {
     if (m_tag == kChordTag && m_open) {
-        m_settings.hideChordBoxTip = m_chkVisible->isChecked();
+        m_settings.hideChordBoxTip = m_dontShowAgainBox->isChecked();
     }
     m_open = false;
     hide();
@@ -109,13 +109,13 @@ void MessagePanel::mousePressEvent(QMouseEvent* event) {
 
 bool MessagePanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == m_lblDialog) {
+        if (watched == m_textLabel) {
             closeByUser();
             return true;
         }
         // A click into the panel closes it unless it offers the box and the box is not ticked:
         // that click ticks the box.
-        if (watched == m_chkVisible && m_chkVisible->isChecked()) {
+        if (watched == m_dontShowAgainBox && m_dontShowAgainBox->isChecked()) {
             closeByUser();
             return true;
         }

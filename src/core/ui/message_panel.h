@@ -14,7 +14,7 @@ class MessagePresenter;
 class SlidePanels;
 struct Settings;
 
-// The slide-in message panel (dlgDialog): a text beside the score window, closed by a click on
+// The slide-in message panel: a text beside the score window, closed by a click on
 // it or its close button. For the chord-box tip (tag "Chord") it offers a box for not showing
 // the tip again, which is kept in the settings.
 class MessagePanel : public QFrame {
@@ -27,7 +27,7 @@ public:
     MessagePanel(QWidget* area, SlidePanels& panels, Settings& settings,
                  MessagePresenter& presenter);
 
-    // ShowPanel: sets the text and the tag and slides the panel in. A panel already on screen
+    // Sets the text and the tag and slides the panel in. A panel already on screen
     // only takes the new text. While the congratulation runs and another panel is open, the
     // panel beeps and stays closed; otherwise the other panel is closed first.
     void showPanel(const QString& text, const QString& tag);
@@ -37,9 +37,9 @@ public:
     QString tag() const { return m_tag; }
     QString text() const;
 
-    QLabel* lblDialog() const { return m_lblDialog; }
-    QCheckBox* chkVisible() const { return m_chkVisible; }
-    QToolButton* cmdClose() const { return m_cmdClose; }
+    QLabel* textLabel() const { return m_textLabel; }
+    QCheckBox* dontShowAgainBox() const { return m_dontShowAgainBox; }
+    QToolButton* closeButton() const { return m_closeButton; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -52,9 +52,9 @@ private:
     SlidePanels& m_panels;
     Settings& m_settings;
     MessagePresenter& m_presenter;
-    QLabel* m_lblDialog = nullptr;
-    QCheckBox* m_chkVisible = nullptr;
-    QToolButton* m_cmdClose = nullptr;
+    QLabel* m_textLabel = nullptr;
+    QCheckBox* m_dontShowAgainBox = nullptr;
+    QToolButton* m_closeButton = nullptr;
     QPushButton* m_dummy = nullptr;
     QString m_tag;
     bool m_open = false;

@@ -9,7 +9,7 @@ namespace velsora {
 class AnimationPacer;
 
 // The slide-in panels beside the score window, the message panel and the correction window:
-// which one is on screen (OpenSlidePanel) and how it slides in from the right edge of the pane
+// which one is on screen and how it slides in from the right edge of the pane
 // area and out again, narrowing and widening the score window with it. At most one is open.
 class SlidePanels {
 public:
@@ -35,7 +35,7 @@ public:
     // Slides panel in at the right edge, level with the score window, and records it as open;
     // unload hides it again when it is closed.
     void slideIn(QWidget* panel, Panel which, std::function<void()> unload);
-    // ClosePanel: slides the open panel out to the right, gives the score window its full
+    // Slides the open panel out to the right, gives the score window its full
     // width back and unloads the panel. Nothing when no panel is open.
     void closePanel();
 

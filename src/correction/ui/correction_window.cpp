@@ -39,45 +39,45 @@ CorrectionWindow::CorrectionWindow(QWidget* area, ScoreModel& model, const TextC
     : QFrame(area), m_model(model), m_messages(messages), m_chords(chords), m_midi(midi),
       m_presenter(presenter), m_panels(panels), m_congratulation(congratulation),
       m_hooks(std::move(hooks)) {
-    setObjectName("frmCorrection");
+    setObjectName("correctionWindow");
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
     resize(kWidthPixels, 200);
 
-    m_picCorrect = new QFrame(this);
-    m_picCorrect->setObjectName("picCorrect");
-    m_picCorrect->setAutoFillBackground(true);
-    QPalette ground = m_picCorrect->palette();
+    m_reportArea = new QFrame(this);
+    m_reportArea->setObjectName("reportArea");
+    m_reportArea->setAutoFillBackground(true);
+    QPalette ground = m_reportArea->palette();
     ground.setColor(QPalette::Window, Qt::white);
-    m_picCorrect->setPalette(ground);
+    m_reportArea->setPalette(ground);
 
-    m_cmdClose = new QToolButton(m_picCorrect);
-    m_cmdClose->setObjectName("cmdClose");
-    m_cmdClose->setText("x");
-    m_cmdClose->setToolTip("閉じる");
-    m_cmdClose->setAutoRaise(true);
-    connect(m_cmdClose, &QToolButton::clicked, this, [this] { closePane(); });
+    m_closeButton = new QToolButton(m_reportArea);
+    m_closeButton->setObjectName("closeButton");
+    m_closeButton->setText("x");
+    m_closeButton->setToolTip("閉じる");
+    m_closeButton->setAutoRaise(true);
+    connect(m_closeButton, &QToolButton::clicked, this, [this] { closePane(); });
 
-    m_lblCorMSG1 = new QLabel(m_picCorrect);
-    m_lblCorMSG1->setObjectName("lblCorMSG1");
-    m_lblCorMSG1->setWordWrap(true);
-    m_lblCorMSG1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont headline = m_lblCorMSG1->font();
-    headline.setBold(true);
-    m_lblCorMSG1->setFont(headline);
+    m_headline = new QLabel(m_reportArea);
+    m_headline->setObjectName("headline");
+    m_headline->setWordWrap(true);
+    m_headline->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont bold = m_headline->font();
+    bold.setBold(true);
+    m_headline->setFont(bold);
 
-    m_lblCorMSG2 = new QLabel(m_picCorrect);
-    m_lblCorMSG2->setObjectName("lblCorMSG2");
-    m_lblCorMSG2->setWordWrap(true);
-    m_lblCorMSG2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_details = new QLabel(m_reportArea);
+    m_details->setObjectName("details");
+    m_details->setWordWrap(true);
+    m_details->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_lstCorrection = new QListWidget(m_picCorrect);
-    m_lstCorrection->setObjectName("lstCorrection");
-    m_lstCorrection->setFocusPolicy(Qt::NoFocus);
-    m_lstCorrection->setWordWrap(true);
-    m_lstCorrection->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_lstCorrection->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_faultList = new QListWidget(m_reportArea);
+    m_faultList->setObjectName("faultList");
+    m_faultList->setFocusPolicy(Qt::NoFocus);
+    m_faultList->setWordWrap(true);
+    m_faultList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_faultList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     if (m_congratulation) {
         connect(m_congratulation, &CongratulationDriver::endRequested, this,
@@ -105,11 +105,11 @@ CorrectionWindow::~CorrectionWindow() {
 }
 
 void CorrectionWindow::setGeneratorPanel(QWidget* panel) {
-    m_picCreate = panel;
-    if (m_picCreate) {
-        m_picCreate->setParent(this);
-        m_picCreate->setObjectName("picCreate");
-        m_picCreate->hide();
+    m_generatorPanel = panel;
+    if (m_generatorPanel) {
+        m_generatorPanel->setParent(this);
+        m_generatorPanel->setObjectName("generatorPanel");
+        m_generatorPanel->hide();
     }
 }
 
@@ -121,13 +121,13 @@ void CorrectionWindow::setTag(const QString& tag) {
 }
 
 void CorrectionWindow::load() {
-    m_lblCorMSG1->clear();
-    m_lblCorMSG2->clear();
-    m_lblCorMSG2->hide();
-    m_lstCorrection->clear();
-    m_lstCorrection->hide();
-    setTextColour(m_lblCorMSG1, Qt::black);
-    m_picCorrect->show();
+    m_headline->clear();
+    m_details->clear();
+    m_details->hide();
+    m_faultList->clear();
+    m_faultList->hide();
+    setTextColour(m_headline, Qt::black);
+    m_reportArea->show();
     m_loaded = true;
     setEnabled(true);
 }
@@ -184,10 +184,10 @@ void CorrectionWindow::activate() {
     }
     if (m_tag == kTagCorrect) {
         setTag(kTagNone);
-        if (m_picCreate) {
-            m_picCreate->hide();
+        if (m_generatorPanel) {
+            m_generatorPanel->hide();
         }
-        m_picCorrect->show();
+        m_reportArea->show();
         runAndReport();
     } else if (m_tag == kTagNone) {
         closePane();
@@ -197,10 +197,10 @@ void CorrectionWindow::activate() {
             m_hooks.focusScore();
         }
     } else {
-        m_picCorrect->hide();
-        if (m_picCreate) {
-            m_picCreate->setGeometry(0, 0, width(), kGeneratorHeightPixels);
-            m_picCreate->show();
+        m_reportArea->hide();
+        if (m_generatorPanel) {
+            m_generatorPanel->setGeometry(0, 0, width(), kGeneratorHeightPixels);
+            m_generatorPanel->show();
         }
     }
 }
@@ -221,14 +221,14 @@ void CorrectionWindow::runAndReport() {
 }
 
 void CorrectionWindow::showReport(const CorrectionReport& report) {
-    m_lstCorrection->clear();
+    m_faultList->clear();
     for (const std::string& line : report.listLineTexts) {
-        m_lstCorrection->addItem(qText(line));
+        m_faultList->addItem(qText(line));
     }
-    m_lblCorMSG1->setText(qText(report.headlineText));
-    m_lblCorMSG2->setText(qText(report.detailText));
-    m_lblCorMSG2->setVisible(!report.detailText.empty());
-    m_lstCorrection->setVisible(m_lstCorrection->count() > 0);
+    m_headline->setText(qText(report.headlineText));
+    m_details->setText(qText(report.detailText));
+    m_details->setVisible(!report.detailText.empty());
+    m_faultList->setVisible(m_faultList->count() > 0);
     layoutReport();
 
     if (m_panels.openPanel() != SlidePanels::Panel::Correction) {
@@ -241,16 +241,16 @@ void CorrectionWindow::showReport(const CorrectionReport& report) {
     if (report.isClean()) {
         emit answeredCleanly();
         setTag(kTagCongratulation);
-        setTextColour(m_lblCorMSG1, QColor(0, 0, 255));
+        setTextColour(m_headline, QColor(0, 0, 255));
         if (m_midi.available() && m_congratulation) {
             m_congratulation->start();
         } else {
-            m_lblCorMSG2->clear();
-            m_lblCorMSG2->hide();
+            m_details->clear();
+            m_details->hide();
             layoutReport();
         }
     } else {
-        setTextColour(m_lblCorMSG1, Qt::black);
+        setTextColour(m_headline, Qt::black);
         m_presenter.beep();
     }
     if (m_hooks.refresh) {
@@ -260,20 +260,19 @@ void CorrectionWindow::showReport(const CorrectionReport& report) {
 
 void CorrectionWindow::layoutReport() {
     const int inner = width() - 2 * kMargin;
-    m_cmdClose->setGeometry(width() - kCloseSize - 4, 3, kCloseSize, kCloseSize);
-    m_lblCorMSG1->setGeometry(kMargin, kHeadlineTop, inner, m_lblCorMSG1->heightForWidth(inner));
-    const int detailTop = m_lblCorMSG1->geometry().bottom() + 1 + kGapPixels;
-    const int detailHeight =
-        m_lblCorMSG2->text().isEmpty() ? 0 : m_lblCorMSG2->heightForWidth(inner);
-    m_lblCorMSG2->setGeometry(kMargin, detailTop, inner, detailHeight);
+    m_closeButton->setGeometry(width() - kCloseSize - 4, 3, kCloseSize, kCloseSize);
+    m_headline->setGeometry(kMargin, kHeadlineTop, inner, m_headline->heightForWidth(inner));
+    const int detailTop = m_headline->geometry().bottom() + 1 + kGapPixels;
+    const int detailHeight = m_details->text().isEmpty() ? 0 : m_details->heightForWidth(inner);
+    m_details->setGeometry(kMargin, detailTop, inner, detailHeight);
     int height = detailTop + detailHeight;
-    if (m_lstCorrection->count() > 0) {
+    if (m_faultList->count() > 0) {
         // Every line is shown whole, wrapped to the width of the window.
-        const QFontMetrics metrics(m_lstCorrection->font());
-        const int textWidth = inner - 2 * m_lstCorrection->frameWidth() - 8;
-        int listHeight = 2 * m_lstCorrection->frameWidth() + 2;
-        for (int row = 0; row < m_lstCorrection->count(); ++row) {
-            QListWidgetItem* item = m_lstCorrection->item(row);
+        const QFontMetrics metrics(m_faultList->font());
+        const int textWidth = inner - 2 * m_faultList->frameWidth() - 8;
+        int listHeight = 2 * m_faultList->frameWidth() + 2;
+        for (int row = 0; row < m_faultList->count(); ++row) {
+            QListWidgetItem* item = m_faultList->item(row);
             const int rowHeight =
                 metrics.boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, item->text())
                     .height() +
@@ -281,10 +280,10 @@ void CorrectionWindow::layoutReport() {
             item->setSizeHint(QSize(textWidth, rowHeight));
             listHeight += rowHeight;
         }
-        m_lstCorrection->setGeometry(kMargin, height + kGapPixels, inner, listHeight);
+        m_faultList->setGeometry(kMargin, height + kGapPixels, inner, listHeight);
         height += listHeight + kGapPixels;
     }
-    m_picCorrect->setGeometry(0, 0, width(), height + kMargin);
+    m_reportArea->setGeometry(0, 0, width(), height + kMargin);
 }
 
 void CorrectionWindow::closePane() {
@@ -316,8 +315,8 @@ void CorrectionWindow::congratulationEnded() {
     if (!m_loaded) {
         return;
     }
-    m_lblCorMSG2->clear();
-    m_lblCorMSG2->hide();
+    m_details->clear();
+    m_details->hide();
     layoutReport();
     setTag(kTagNone);
 }

@@ -29,11 +29,11 @@ struct CorrectionHooks {
     std::function<void()> refresh;
     // The keyboard focus goes back to score surface 0.
     std::function<void()> focusScore;
-    // The main window's Edit command (mnuSelectEdit_Click), run when correcting in Piano mode.
+    // The main window's Edit command, run when correcting in Piano mode.
     std::function<void()> selectEditMode;
 };
 
-// The correction window frmCorrection: a slide-in panel beside the score window that shows the
+// The correction window: a slide-in panel beside the score window that shows the
 // verdict of a correction (headline, details and the list of voice-leading faults) and hosts
 // the generator panel. Its tag steers what an activation does: "Correct" runs the correction and
 // the report, "None" slides the window out, "Congratulation" only ends the congratulation.
@@ -54,16 +54,16 @@ public:
                      CongratulationDriver* congratulation, CorrectionHooks hooks);
     ~CorrectionWindow() override;
 
-    // mnuFileCorrect_Click: the correct command of the score window (F9, the tool bar's
+    // The correct command of the score window (F9, the tool bar's
     // "Check", the File menu).
     void correctCommand();
-    // Form_Activate: the tag dispatch.
+    // Does what the tag asks for when the window is activated.
     void activate();
-    // CloseCorrectionPane: cmdClose, and an activation with the tag "None".
+    // The close button, and an activation with the tag "None": the window slides out.
     void closePane();
     // The generator command: the window with its generator panel instead of the report.
     void openGenerator();
-    // The generator panel picCreate (built by the generator's window code).
+    // The generator panel, built by the generator's window code.
     void setGeneratorPanel(QWidget* panel);
 
     QString tag() const { return m_tag; }
@@ -72,11 +72,11 @@ public:
     // The last correction run's faults and report; empty before the first.
     const std::optional<CorrectionRun>& lastRun() const { return m_lastRun; }
 
-    QFrame* picCorrect() const { return m_picCorrect; }
-    QLabel* lblCorMSG1() const { return m_lblCorMSG1; }
-    QLabel* lblCorMSG2() const { return m_lblCorMSG2; }
-    QListWidget* lstCorrection() const { return m_lstCorrection; }
-    QToolButton* cmdClose() const { return m_cmdClose; }
+    QFrame* reportArea() const { return m_reportArea; }
+    QLabel* headline() const { return m_headline; }
+    QLabel* details() const { return m_details; }
+    QListWidget* faultList() const { return m_faultList; }
+    QToolButton* closeButton() const { return m_closeButton; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -109,12 +109,12 @@ private:
     std::optional<ChordTable> m_prepared;
     std::optional<CorrectionRun> m_lastRun;
 
-    QFrame* m_picCorrect = nullptr;
-    QLabel* m_lblCorMSG1 = nullptr;
-    QLabel* m_lblCorMSG2 = nullptr;
-    QListWidget* m_lstCorrection = nullptr;
-    QToolButton* m_cmdClose = nullptr;
-    QWidget* m_picCreate = nullptr;
+    QFrame* m_reportArea = nullptr;
+    QLabel* m_headline = nullptr;
+    QLabel* m_details = nullptr;
+    QListWidget* m_faultList = nullptr;
+    QToolButton* m_closeButton = nullptr;
+    QWidget* m_generatorPanel = nullptr;
 };
 
 } // namespace velsora

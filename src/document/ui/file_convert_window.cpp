@@ -9,12 +9,12 @@
 namespace velsora {
 
 FileConvertWindow::FileConvertWindow(QWidget* owner) : QDialog(owner) {
-    setObjectName("frmFileConvert");
+    setObjectName("fileConvertWindow");
     setWindowTitle(QString());
     auto* label = new QLabel(QString::fromUtf8(fixed_texts::kUnderConstruction), this);
     label->setAlignment(Qt::AlignCenter);
     auto* close = new QPushButton(kCloseCaption, this);
-    close->setObjectName("cmdClose");
+    close->setObjectName("closeButton");
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);

@@ -4,7 +4,7 @@
 
 namespace velsora {
 
-// The conversion window offered for an exercise of the old format (frmFileConvert). The
+// The conversion window offered for an exercise of the old format. The
 // conversion is not available: the window says so and closes.
 class FileConvertWindow : public QDialog {
     Q_OBJECT

@@ -50,7 +50,7 @@ struct FeedbackContext {
     // The Play button's state changed (playing, paused, stopped): the play menu's caption
     // follows it.
     std::function<void()> modesChanged;
-    // The main window's Edit command (mnuSelectEdit_Click).
+    // The main window's Edit command.
     std::function<void()> selectEditMode;
     // Paces the hop and press animations; null waits 10 ms per step.
     StepWaiter* waiter = nullptr;
@@ -70,7 +70,7 @@ public:
     // The Piano-mode counters and tempo frame, made as a child of parent.
     PianoControls* createPianoControls(QWidget* parent);
 
-    // TimerCongratulation enabled.
+    // Whether the congratulation's timer is running.
     bool congratulationRunning() const;
 
     CorrectionWindow& correctionWindow() { return *m_correction; }
@@ -79,29 +79,29 @@ public:
     ChordTipDriver& chordTip() { return *m_chordTip; }
 
 public slots:
-    // mnuFileCorrect (F9) and the tool bar's "Check".
+    // The correct command (F9) and the tool bar's "Check".
     void correct();
-    // mnuPlayPlay, "Play", F5.
+    // The play command, "Play", F5.
     void play();
-    // mnuPlayStop, "Stop", F6.
+    // The stop command, "Stop", F6.
     void stop();
-    // mnuPlayHead, "Head", F7.
+    // The to-the-head command, "Head", F7.
     void toHead();
-    // A transport command of the switch action (BarAction) or of a mode change.
+    // A transport command of a switch on the bar or of a mode change.
     void runTransport(TransportCommand command);
     // Numeric-pad + and -.
     void changeTempo(int delta);
     void setTempo(int bpm);
     // An exercise was opened: the tempo of its time signature.
     void exerciseOpened();
-    // mnuSelectPiano: the schedule is built again at the next Play, both "ON AIR" labels show.
+    // Piano mode chosen: the schedule is built again at the next Play, both "ON AIR" labels show.
     void enterPianoMode();
-    // ModeChange: the Piano-only controls follow the mode.
+    // The mode changed: the Piano-only controls follow it.
     void modeChanged();
     // A click on an empty chord box that asked for the tip, and what cancels it.
     void armChordTip();
     void cancelChordTip();
-    // ClosePanel: whichever slide-in panel is open slides out.
+    // Whichever slide-in panel is open slides out.
     void closeSlidePanel();
 
 signals:

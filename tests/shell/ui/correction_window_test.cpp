@@ -122,10 +122,10 @@ TEST_F(CorrectionWindowTest, CleanAnswerSlidesInBlueAndPlaysItsFanfare) {
     EXPECT_EQ(panels.openPanel(), SlidePanels::Panel::Correction);
     EXPECT_EQ(window().x(), pane.area.width() - window().width());
     EXPECT_EQ(pane.scoreWindow->width(), window().x());
-    EXPECT_EQ(window().lblCorMSG1()->text(), message(39));
-    EXPECT_EQ(window().lblCorMSG1()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    EXPECT_EQ(window().lblCorMSG2()->text(), message(112));
-    EXPECT_FALSE(window().lstCorrection()->isVisibleTo(&window()));
+    EXPECT_EQ(window().headline()->text(), message(39));
+    EXPECT_EQ(window().headline()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(window().details()->text(), message(112));
+    EXPECT_FALSE(window().faultList()->isVisibleTo(&window()));
     EXPECT_EQ(presenter.beeps, 0);
     EXPECT_EQ(window().tag(), "Congratulation");
 
@@ -140,7 +140,7 @@ TEST_F(CorrectionWindowTest, CleanAnswerSlidesInBlueAndPlaysItsFanfare) {
     EXPECT_FALSE(congratulation().running());
     EXPECT_FALSE(congratulation().timerCongratulation().isActive());
     EXPECT_EQ(window().tag(), "None");
-    EXPECT_TRUE(window().lblCorMSG2()->text().isEmpty());
+    EXPECT_TRUE(window().details()->text().isEmpty());
     for (int index : model.score().notes().indices()) {
         EXPECT_EQ(model.score().note(index)->foreColor, kColourBlack);
     }
@@ -162,12 +162,12 @@ TEST_F(CorrectionWindowTest, FaultyAnswerPaintsExactlyItsNotesAndBeeps) {
     ASSERT_TRUE(window().lastRun().has_value());
     const CorrectionRun& run = *window().lastRun();
     ASSERT_EQ(run.report.row, VerdictRow::Parallels);
-    EXPECT_EQ(window().lblCorMSG1()->text(), message(25));
-    EXPECT_EQ(window().lblCorMSG1()->palette().color(QPalette::WindowText), QColor(Qt::black));
-    EXPECT_EQ(window().lblCorMSG2()->text(), message(26) + "\n" + message(27));
-    ASSERT_EQ(window().lstCorrection()->count(), 1);
-    EXPECT_EQ(window().lstCorrection()->item(0)->text(), message(35));
-    EXPECT_TRUE(window().lstCorrection()->isVisibleTo(&window()));
+    EXPECT_EQ(window().headline()->text(), message(25));
+    EXPECT_EQ(window().headline()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(window().details()->text(), message(26) + "\n" + message(27));
+    ASSERT_EQ(window().faultList()->count(), 1);
+    EXPECT_EQ(window().faultList()->item(0)->text(), message(35));
+    EXPECT_TRUE(window().faultList()->isVisibleTo(&window()));
     EXPECT_EQ(presenter.beeps, 1);
     EXPECT_EQ(window().tag(), "None");
     EXPECT_FALSE(congratulation().running());
@@ -178,10 +178,10 @@ TEST_F(CorrectionWindowTest, FaultyAnswerPaintsExactlyItsNotesAndBeeps) {
         EXPECT_EQ(model.score().chordBoxes().find(box)->backColor, kColourChordBoxNormal);
     }
     // The report panel holds the headline, the details and the list.
-    EXPECT_GE(window().picCorrect()->geometry().bottom(),
-              window().lstCorrection()->geometry().bottom());
-    EXPECT_GT(window().lblCorMSG2()->y(), window().lblCorMSG1()->geometry().bottom());
-    EXPECT_GT(window().lstCorrection()->y(), window().lblCorMSG2()->geometry().bottom());
+    EXPECT_GE(window().reportArea()->geometry().bottom(),
+              window().faultList()->geometry().bottom());
+    EXPECT_GT(window().details()->y(), window().headline()->geometry().bottom());
+    EXPECT_GT(window().faultList()->y(), window().details()->geometry().bottom());
 
     pane.area.grab().save(QDir::temp().filePath("velsora-correction-faulty.png"));
 }
@@ -221,7 +221,7 @@ TEST_F(CorrectionWindowTest, CloseButtonSlidesOutAndKeepsTheMarks) {
     model.score().document().header.isPractice = true;
     controller->correct();
     const std::set<int> marks = redNotes();
-    window().cmdClose()->click();
+    window().closeButton()->click();
     EXPECT_FALSE(window().isLoaded());
     EXPECT_FALSE(window().isVisible());
     EXPECT_EQ(panels.openPanel(), SlidePanels::Panel::None);
@@ -232,9 +232,9 @@ TEST_F(CorrectionWindowTest, CleanAnswerWithoutMidiShowsNoSecondLine) {
     midi.port.close();
     testing::writeAnswer(model, testing::cleanFourBars(), 4, 4);
     controller->correct();
-    EXPECT_EQ(window().lblCorMSG1()->text(), message(39));
-    EXPECT_EQ(window().lblCorMSG1()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    EXPECT_TRUE(window().lblCorMSG2()->text().isEmpty());
+    EXPECT_EQ(window().headline()->text(), message(39));
+    EXPECT_EQ(window().headline()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_TRUE(window().details()->text().isEmpty());
     EXPECT_FALSE(congratulation().running());
 }
 

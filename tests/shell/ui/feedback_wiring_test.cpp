@@ -118,7 +118,7 @@ TEST_F(FeedbackWiringTest, CleanAnswerCelebratesOnTheScore) {
         congratulation.congratulationTick();
     }
     EXPECT_TRUE(congratulation.duckling()->isVisible());
-    EXPECT_EQ(feedback->correctionWindow().lblCorMSG1()->text(),
+    EXPECT_EQ(feedback->correctionWindow().headline()->text(),
               QString::fromStdString(catalogues().messages.text(39)));
     editor->model().setScrollValue(100);
     editor->refresh();

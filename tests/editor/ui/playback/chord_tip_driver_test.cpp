@@ -41,7 +41,7 @@ TEST_F(ChordTipDriverTest, ShowsTheTipOneSecondAfterTheClick) {
     ASSERT_TRUE(panel->isOpen());
     EXPECT_EQ(panel->tag(), "Chord");
     EXPECT_EQ(panel->text(), tipText());
-    EXPECT_TRUE(panel->chkVisible()->isVisibleTo(panel));
+    EXPECT_TRUE(panel->dontShowAgainBox()->isVisibleTo(panel));
     EXPECT_EQ(panels.openPanel(), SlidePanels::Panel::Message);
 }
 
@@ -72,7 +72,7 @@ TEST_F(ChordTipDriverTest, ReplacesAnotherMessageButShowsNothingNewOverItself) {
     EXPECT_EQ(panel->text(), tipText());
 
     // Ticking the box and closing the panel switches the tip off for good.
-    panel->chkVisible()->setChecked(true);
+    panel->dontShowAgainBox()->setChecked(true);
     panels.closePanel();
     EXPECT_TRUE(settings.hideChordBoxTip);
 }
