@@ -10,6 +10,7 @@
 
 #include "core/settings.h"
 #include "message_presenter.h"
+#include "panel_close_button.h"
 #include "slide_panels.h"
 
 namespace velsora {
@@ -26,11 +27,7 @@ MessagePanel::MessagePanel(QWidget* area, SlidePanels& panels, Settings& setting
     setPalette(background);
     resize(kWidthPixels, 200);
 
-    m_closeButton = new QToolButton(this);
-    m_closeButton->setObjectName("closeButton");
-    m_closeButton->setText("x");
-    m_closeButton->setToolTip("閉じる");
-    m_closeButton->setAutoRaise(true);
+    m_closeButton = makePanelCloseButton(this);
     connect(m_closeButton, &QToolButton::clicked, this, [this] { closeByUser(); });
 
     m_textLabel = new QLabel(this);

@@ -7,6 +7,7 @@
 
 #include "core/midi/midi_port.h"
 #include "core/ui/message_presenter.h"
+#include "core/ui/panel_close_button.h"
 #include "core/ui/slide_panels.h"
 #include "editor/keyboard_entry.h"
 #include "editor/score_model.h"
@@ -52,11 +53,7 @@ CorrectionWindow::CorrectionWindow(QWidget* area, ScoreModel& model, const TextC
     ground.setColor(QPalette::Window, Qt::white);
     m_reportArea->setPalette(ground);
 
-    m_closeButton = new QToolButton(m_reportArea);
-    m_closeButton->setObjectName("closeButton");
-    m_closeButton->setText("x");
-    m_closeButton->setToolTip("閉じる");
-    m_closeButton->setAutoRaise(true);
+    m_closeButton = makePanelCloseButton(m_reportArea);
     connect(m_closeButton, &QToolButton::clicked, this, [this] { closePane(); });
 
     m_headline = new QLabel(m_reportArea);
