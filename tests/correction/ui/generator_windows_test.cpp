@@ -136,14 +136,14 @@ TEST_F(GeneratorPanelTest, NoWritesOnlyTheFirstSequencesFile) {
 }
 
 TEST_F(GeneratorPanelTest, CancelEndsTheRunWithoutQuestionOrFile) {
-    // Eight chords with every chord allowed: planning the voicing run takes long enough.
+    // The panel collects a finished job only from its timer, so a Cancel given before the event
+    // loop runs again is seen however fast the planning thread is.
     exercise = cadence({48, 45, 41, 43, 48, 41, 43, 48});
     files.paths = {file("t01.asc"), file("t01.asc")};
     panel.chordRun();
     waitUntilIdle(panel);
     presenter.shown.clear();
     panel.voicingRun();
-    QTest::qWait(50);
     ASSERT_TRUE(panel.running());
     EXPECT_TRUE(panel.cancelButton()->isEnabled());
     panel.cancel();
