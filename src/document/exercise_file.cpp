@@ -309,6 +309,37 @@ Result<std::vector<NoteRecord>> decodeNoteRecords(std::span<const std::uint8_t> 
     return records;
 }
 
+namespace {
+
+// The records are written notes first, then symbols, then chord boxes, and every beat of the given
+// part keeps its chord box. The format has no record count, so a file cut between two records
+// shows itself only here: notes without any chord box, or a given note after the last box.
+std::optional<Error> checkEndsWithItsChordBoxes(const std::vector<NoteRecord>& records) {
+    std::optional<std::int16_t> lastBoxSlot;
+    std::optional<std::int16_t> lastGivenSlot;
+    bool hasNotes = false;
+    for (const NoteRecord& record : records) {
+        if (record.labelType == LabelType::ChordBox) {
+            lastBoxSlot = std::max(lastBoxSlot.value_or(record.absTime), record.absTime);
+        } else if (record.labelType == LabelType::Note) {
+            hasNotes = true;
+            if (record.tag.starts_with("L")) {
+                lastGivenSlot = std::max(lastGivenSlot.value_or(record.absTime), record.absTime);
+            }
+        }
+    }
+    const bool boxesMissing = (hasNotes && !lastBoxSlot) ||
+                              (lastGivenSlot && lastBoxSlot && *lastGivenSlot > *lastBoxSlot);
+    if (!boxesMissing) {
+        return std::nullopt;
+    }
+    return Error{"音符データの途中でファイルが終わっています（和音記号の枠が" +
+                     std::string(lastBoxSlot ? "足りません" : "ありません") + "）。",
+                 kErrorInputPastEnd};
+}
+
+} // namespace
+
 Result<ExerciseFileContent> decodeExerciseFile(std::span<const std::uint8_t> bytes) {
     auto headers = decodeExerciseHeaders(bytes);
     if (!headers) {
@@ -318,6 +349,9 @@ Result<ExerciseFileContent> decodeExerciseFile(std::span<const std::uint8_t> byt
         decodeNoteRecords(bytes, headers->recordsOffset, maxNoteRecords(headers->header));
     if (!records) {
         return records.error();
+    }
+    if (auto cut = checkEndsWithItsChordBoxes(*records)) {
+        return *cut;
     }
     return ExerciseFileContent{std::move(headers->fileHeader), std::move(headers->header),
                                std::move(*records)};

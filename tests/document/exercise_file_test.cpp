@@ -181,7 +181,9 @@ TEST(ExerciseFile, MoreRecordsThanTheSlotsCanHoldAreRefused) {
     content.header.beatsPerBar = 2;
     const std::size_t cap = maxNoteRecords(content.header);
     ASSERT_EQ(cap, 2u * kMaxRecordsPerSlot);
-    NoteRecord record = content.noteRecords.front();
+    // Chord boxes, so that every count is a file that ends as a whole one does.
+    NoteRecord record = content.noteRecords.back();
+    ASSERT_EQ(record.labelType, LabelType::ChordBox);
     const auto fill = [&](std::size_t count) {
         content.noteRecords.clear();
         for (std::size_t i = 0; i < count; ++i) {
@@ -268,7 +270,7 @@ TEST(ExerciseFile, DamagedDataIsAnErrorAndNothingPartial) {
     }
 }
 
-TEST(ExerciseFile, EveryTruncationIsRejectedOrEndsOnARecord) {
+TEST(ExerciseFile, EveryTruncationIsRejectedButTheHeaderAlone) {
     const auto content = sampleExercise();
     const auto valid = encode(content);
     std::vector<std::size_t> recordEnds;
@@ -289,11 +291,50 @@ TEST(ExerciseFile, EveryTruncationIsRejectedOrEndsOnARecord) {
             const int code = decoded.error().code;
             EXPECT_TRUE(code == kReportNotExerciseFile || code == kErrorInputPastEnd)
                 << "length " << length << ": " << decoded.error().message;
-        } else {
-            // A cut between records is a shorter but sound file.
+        } else if (end == recordEnds.begin()) {
+            // A header without records is what a new, untouched exercise looks like.
             ASSERT_TRUE(decoded.ok()) << "length " << length;
-            EXPECT_EQ(decoded->noteRecords.size(),
-                      static_cast<std::size_t>(end - recordEnds.begin()));
+            EXPECT_TRUE(decoded->noteRecords.empty());
+        } else {
+            // The sample's only chord box is its last record: a cut between records loses it.
+            ASSERT_FALSE(decoded.ok()) << "length " << length;
+            EXPECT_EQ(decoded.error().code, kErrorInputPastEnd) << decoded.error().message;
+        }
+    }
+}
+
+TEST(ExerciseFile, ACutBetweenRecordsShowsInTheMissingChordBoxes) {
+    auto item = [](LabelType type, std::int16_t slot, const char* tag) {
+        NoteRecord record;
+        record.labelType = type;
+        record.absTime = slot;
+        record.tag = tag;
+        return record;
+    };
+    const NoteRecord given1 = item(LabelType::Note, 1, "L4");
+    const NoteRecord given3 = item(LabelType::Note, 3, "L4");
+    const NoteRecord written3 = item(LabelType::Note, 3, "U4");
+    const NoteRecord box1 = item(LabelType::ChordBox, 1, "");
+    const NoteRecord box2 = item(LabelType::ChordBox, 2, "");
+    const NoteRecord box3 = item(LabelType::ChordBox, 3, "");
+    const struct {
+        const char* name;
+        std::vector<NoteRecord> records;
+        bool sound;
+    } cases[] = {
+        {"chord boxes only (a new exercise)", {box1, box2, box3}, true},
+        {"given notes with their boxes", {given1, given3, box1, box2, box3}, true},
+        {"the student's note past the last given beat", {given1, written3, box1}, true},
+        {"notes without any box", {given1, given3}, false},
+        {"the last given beat without its box", {given1, given3, box1, box2}, false},
+    };
+    for (const auto& c : cases) {
+        ExerciseFileContent content = emptyStrings();
+        content.noteRecords = c.records;
+        auto decoded = decodeExerciseFile(encode(content));
+        EXPECT_EQ(decoded.ok(), c.sound) << c.name;
+        if (!decoded.ok()) {
+            EXPECT_EQ(decoded.error().code, kErrorInputPastEnd) << c.name;
         }
     }
 }
@@ -336,10 +377,10 @@ TEST(ExerciseFile, RewritingWithFewerItemsLeavesNoTrace) {
     const auto path = folder.file("answer.hm");
     auto content = sampleExercise();
     for (int i = 0; i < 4; ++i) {
-        content.noteRecords.push_back(content.noteRecords[0]);
+        content.noteRecords.push_back(content.noteRecords.back());
     }
     ASSERT_TRUE(writeExerciseFile(path, content).ok());
-    content.noteRecords.resize(2);
+    content.noteRecords.resize(3);
     ASSERT_TRUE(writeExerciseFile(path, content).ok());
 
     auto read = readExerciseFile(path);
