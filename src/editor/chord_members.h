@@ -13,7 +13,7 @@ namespace velsora {
 
 inline constexpr std::string_view kChordMemberWarning = "課題に一致する音がありません";
 inline constexpr std::string_view kChordMemberTag = "C1";
-// Voice selectors lblChordBuild 0..4: whole chord, soprano, alto, tenor, bass.
+// The voice selectors 0..4: whole chord, soprano, alto, tenor, bass.
 inline constexpr std::array<std::string_view, 5> kVoiceSelectorCaptions = {"W", "S", "A", "T", "B"};
 enum class VoiceSelector { Whole = 0, Soprano = 1, Alto = 2, Tenor = 3, Bass = 4 };
 
@@ -82,7 +82,7 @@ public:
     Colour selectorColour(VoiceSelector selector, std::optional<VoiceSelector> hovered) const;
     Colour openerColour(bool hovered) const;
 
-    // lblChordName 0 and 1, and element 0's Tag: the box shown.
+    // The two chord-name lines and the chord box they describe.
     const std::string& chordCaption() const { return m_caption; }
     const std::string& chordName() const { return m_name; }
     std::optional<int> shownBox() const { return m_shownBox; }

@@ -4,7 +4,7 @@
 
 namespace velsora {
 
-// TimerInterval: the tip appears this long after the click on an empty chord box.
+// The tip appears this long after the click on an empty chord box.
 inline constexpr int kChordTipDelayMilliseconds = 1000;
 
 // The tip's text and the message panel's tag for it.
@@ -21,7 +21,7 @@ enum class ChordTipAction {
 };
 ChordTipAction chordTipAction(bool panelOpen, std::string_view panelTag);
 
-// The delayed chord-input tip (TimerInterval): armed by a click on an empty chord box unless the
+// The delayed chord-input tip: armed by a click on an empty chord box unless the
 // user switched it off, cancelled by a double click on a box or by any key on the score, and
 // fired once.
 class ChordTipTimer {

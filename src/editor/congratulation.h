@@ -7,7 +7,7 @@
 
 namespace velsora {
 
-// TimerCongratulation: one fanfare note per tick.
+// One fanfare note per tick of this period.
 inline constexpr int kFanfareTimerMilliseconds = 100;
 inline constexpr int kFanfareVelocity = 60;
 
@@ -26,26 +26,26 @@ struct FanfareTick {
     int note = 0;
 };
 
-// The congratulation after a clean correction: a fanfare of the score's own notes, one per tick
-// of TimerCongratulation, lit green while the duckling crosses a long score and cyan afterwards,
-// ending after 4 x bars x beats + 1 cyan notes or when the end is asked for.
+// The congratulation after a clean correction: a fanfare of the score's own notes, one per tick,
+// lit green while the duckling crosses a long score and cyan afterwards, ending after
+// 4 x bars x beats + 1 cyan notes or when the end is asked for.
 class Congratulation {
 public:
-    // StartCongratulation: records the width of surface 0 (SavedScoreExtent), widens a surface
-    // narrower than its container to the container, starts the fanfare and, for more than five
-    // bars, the duckling one image width beyond the surface's right end.
+    // Records the width of surface 0 to restore it afterwards, widens a surface narrower than
+    // its container to the container, starts the fanfare and, for more than five bars, places
+    // the duckling one image width beyond the surface's right end.
     void start(ScoreModel& model, double ducklingWidth);
 
-    // One tick of TimerCongratulation. endRequested stands for the correction window's tag
+    // One tick of the fanfare. endRequested stands for the correction window's tag
     // "None". random gives a uniform number in [0, 1) for drawing the note.
     FanfareTick tick(ScoreModel& model, bool endRequested, const NoteSender& send,
                      const RandomSource& random);
-    // One tick of TimerAhiru.
+    // One step of the duckling.
     void ducklingTick() { m_duckling.tick(); }
 
-    // TimerCongratulation enabled: other windows wait while it runs.
+    // The fanfare runs: other windows wait meanwhile.
     bool running() const { return m_running; }
-    // TimerAhiru enabled.
+    // The duckling is still on its way.
     bool ducklingWalking() const { return m_duckling.walking(); }
     const DucklingWalk& duckling() const { return m_duckling; }
 

@@ -2,7 +2,7 @@
 
 namespace velsora {
 
-// TimerAhiru: the duckling moves one surface pixel to the left per tick.
+// The duckling moves one surface pixel to the left per tick.
 inline constexpr int kDucklingTimerMilliseconds = 10;
 // Once its Left has fallen below this the duckling has left the score.
 inline constexpr double kDucklingGoneLeft = -50;
@@ -12,7 +12,7 @@ constexpr bool ducklingWalksFor(int barCount) {
     return barCount > 5;
 }
 
-// The duckling (imgAhiruL) walking in from the right end of score surface 0 to beyond its left
+// The duckling walking in from the right end of score surface 0 to beyond its left
 // edge. Hidden and still at rest.
 class DucklingWalk {
 public:

@@ -4,7 +4,7 @@
 
 namespace velsora {
 
-// The three play-position counters (lblIndicator 0, 1, 2): bar, beat within the bar, tick.
+// The three play-position counters: bar, beat within the bar, tick.
 // Before the first slot they read 1, 0 and the tick, as the integer arithmetic gives.
 struct PositionCounters {
     int bar = 0;

@@ -14,7 +14,7 @@ inline constexpr int kMaxTempo = 480;
 // (4/4 120, 3/4 105, 2/4 90, 2/2 180, 6/8 75); 120 for a unit of 0 or less.
 int clampedTempoOfTimeSignature(int beatsPerBar, int beatUnit);
 
-// lblTempo: "BPM= " followed by the value; playback reads the number back from it.
+// The tempo label: "BPM= " followed by the value; playback reads the number back from it.
 std::string tempoLabel(int bpm);
 int tempoOfLabel(std::string_view label);
 

@@ -53,7 +53,7 @@ TransportOutcome PlaybackTransport::run(TransportCommand command) {
 }
 
 void PlaybackTransport::stopProcedure() {
-    m_timerEnabled = false;
+    m_clockRunning = false;
     for (int note = 41; note <= 83; ++note) {
         if (m_send) {
             m_send(note, 0);
@@ -111,13 +111,13 @@ TransportOutcome PlaybackTransport::playPause() {
     }
 
     m_modes.setPlayButtonState(PlayButtonState::Playing);
-    m_timerInterval = playTimerInterval(tempoOfLabel(tempoText()), header.beatUnit);
+    m_tickInterval = playTimerInterval(tempoOfLabel(tempoText()), header.beatUnit);
     outcome.pressOnAir = true;
-    m_timerEnabled = true;
+    m_clockRunning = true;
     return outcome;
 }
 
-TransportOutcome PlaybackTransport::timerTick() {
+TransportOutcome PlaybackTransport::tick() {
     TransportOutcome outcome;
     const ScoreSchedule& table = m_schedule.scores[activeScore()];
     TickOutcome tick = m_clock.advance(table, m_send, m_modes.switchPressed(Command::Repeat),

@@ -27,16 +27,16 @@ struct TransportOutcome {
 std::vector<PlaybackNote> playbackNotes(const ScoreModel& model);
 
 // Piano mode's transport: Play/Pause, Stop, Rewind, the play timer, the position counters, the
-// play bars with their drag and the tempo. The window runs a timer at timerInterval() while
-// timerEnabled(), calls timerTick() on it, and mirrors the rest.
+// play bars with their drag and the tempo. The window runs a timer at tickInterval() while
+// clockRunning(), calls tick() on it, and mirrors the rest.
 class PlaybackTransport {
 public:
     PlaybackTransport(ScoreModel& model, EditModes& modes, NoteSender send, bool midiAvailable);
 
     // ---- state the window mirrors
     const PlaybackClock& clock() const { return m_clock; }
-    bool timerEnabled() const { return m_timerEnabled; }
-    int timerInterval() const { return m_timerInterval; }
+    bool clockRunning() const { return m_clockRunning; }
+    int tickInterval() const { return m_tickInterval; }
     bool scheduleReady() const { return m_scheduleReady; }
     const PlaybackSchedule& schedule() const { return m_schedule; }
     PositionCounters counters() const { return m_counters; }
@@ -74,7 +74,7 @@ public:
     void rewind();
 
     // One tick of the play timer.
-    TransportOutcome timerTick();
+    TransportOutcome tick();
     // Counters, and the play bar and scroll position unless the bar is being dragged.
     void indicatorUpdate();
 
@@ -100,8 +100,8 @@ private:
     PlaybackSchedule m_schedule;
     bool m_scheduleReady = false;
     PlaybackClock m_clock;
-    bool m_timerEnabled = false;
-    int m_timerInterval = 0;
+    bool m_clockRunning = false;
+    int m_tickInterval = 0;
     int m_tempo = 120;
     PositionCounters m_counters{1, 0, 0};
     std::array<PlayBarLine, 2> m_playBars{uprightPlayBar(80), uprightPlayBar(80)};

@@ -128,7 +128,7 @@ TEST(Congratulation, LongScoresLightGreenWhileTheDucklingWalksAndCountOnlyAfterw
     int green = 0;
     int cyan = 0;
     while (congratulation.running()) {
-        // TimerAhiru runs ten times between two fanfare notes.
+        // The duckling steps ten times between two fanfare notes.
         for (int i = 0; i < 10; ++i) {
             congratulation.ducklingTick();
         }

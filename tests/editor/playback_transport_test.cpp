@@ -29,8 +29,8 @@ protected:
     std::vector<Sent> nextSlot() {
         sent.clear();
         int position = transport.clock().position();
-        for (int i = 0; i < 8 && transport.timerEnabled(); ++i) {
-            transport.timerTick();
+        for (int i = 0; i < 8 && transport.clockRunning(); ++i) {
+            transport.tick();
             if (transport.clock().position() != position || transport.clock().tick() == 0) {
                 break;
             }
@@ -65,8 +65,8 @@ TEST_F(PlaybackTransportTest, PlaysTheGivenVoiceAloneAsTheTopVoice) {
     TransportOutcome start = transport.playPause();
     ASSERT_FALSE(start.refusal);
     EXPECT_TRUE(start.pressOnAir);
-    EXPECT_TRUE(transport.timerEnabled());
-    EXPECT_EQ(transport.timerInterval(), 71);
+    EXPECT_TRUE(transport.clockRunning());
+    EXPECT_EQ(transport.tickInterval(), 71);
     EXPECT_TRUE(modes.isPlaying());
     EXPECT_EQ(modes.button(Command::Play).image, "Pause");
     EXPECT_EQ(sent.size(), 43u);
@@ -108,7 +108,7 @@ TEST_F(PlaybackTransportTest, RefusalsLeavePlaybackStopped) {
     TransportOutcome eighth = transport.playPause();
     ASSERT_TRUE(eighth.refusal);
     EXPECT_EQ(eighth.refusal->text(messages), "<41>4");
-    EXPECT_FALSE(transport.timerEnabled());
+    EXPECT_FALSE(transport.clockRunning());
     EXPECT_FALSE(modes.isPlaying());
 }
 
@@ -127,9 +127,9 @@ TEST_F(PlaybackTransportTest, SecondPlayPausesWhereItIs) {
     testing::addNote(model, 48, 1, true, "L4");
     transport.playPause();
     nextSlot();
-    transport.timerTick();
+    transport.tick();
     transport.playPause();
-    EXPECT_FALSE(transport.timerEnabled());
+    EXPECT_FALSE(transport.clockRunning());
     EXPECT_EQ(modes.playButtonState(), PlayButtonState::Paused);
     EXPECT_EQ(modes.button(Command::Play).toolTip, "Play");
     EXPECT_EQ(transport.clock().position(), 1);
@@ -156,7 +156,7 @@ TEST_F(PlaybackTransportTest, EndOfScoreStopsReturnsOrRepeats) {
         nextSlot();
         nextSlot();
         nextSlot();
-        EXPECT_EQ(transport.timerEnabled(), c.playing) << c.repeat << c.autoReturn;
+        EXPECT_EQ(transport.clockRunning(), c.playing) << c.repeat << c.autoReturn;
         EXPECT_EQ(transport.clock().position(), c.position) << c.repeat << c.autoReturn;
         if (c.playing) {
             nextSlot();
@@ -180,7 +180,7 @@ TEST_F(PlaybackTransportTest, DraggedPlayBarStartsFromItsPosition) {
     TransportOutcome release = transport.dragRelease(255, false);
     EXPECT_TRUE(release.hopHandle);
     EXPECT_FALSE(transport.isDragging());
-    EXPECT_TRUE(transport.timerEnabled());
+    EXPECT_TRUE(transport.clockRunning());
     nextSlot();
     EXPECT_EQ(strikes(), (std::vector<Sent>{{51, 107}}));
 
@@ -190,7 +190,7 @@ TEST_F(PlaybackTransportTest, DraggedPlayBarStartsFromItsPosition) {
     EXPECT_EQ(transport.clock().position(), 0);
     EXPECT_EQ(transport.clock().tick(), 0);
     EXPECT_DOUBLE_EQ(transport.playBar(0).x1, 80);
-    EXPECT_FALSE(transport.timerEnabled());
+    EXPECT_FALSE(transport.clockRunning());
 }
 
 TEST_F(PlaybackTransportTest, ConductorStrokeBendsBeforeAStrike) {
@@ -200,7 +200,7 @@ TEST_F(PlaybackTransportTest, ConductorStrokeBendsBeforeAStrike) {
     transport.playPause();
     nextSlot();
     for (int i = 0; i < 4; ++i) {
-        transport.timerTick();
+        transport.tick();
     }
     const PlayBarLine& line = transport.playBar(0);
     EXPECT_EQ(transport.clock().tick(), 4);

@@ -31,8 +31,8 @@ ChordDialogWindow::ChordDialogWindow(int validChordCount, bool isMinor, MessageP
       m_cancel(new QPushButton(QStringLiteral("キャンセル"), this)) {
     setWindowTitle(QString::fromUtf8(kChordDialogCaption));
     setModal(true);
-    m_input->setObjectName(QStringLiteral("txtInputbox"));
-    m_tree->setObjectName(QStringLiteral("treeChord"));
+    m_input->setObjectName(QStringLiteral("chordInput"));
+    m_tree->setObjectName(QStringLiteral("chordTree"));
     m_ok->setObjectName(QStringLiteral("OKButton"));
     m_cancel->setObjectName(QStringLiteral("CancelButton"));
 

@@ -29,7 +29,7 @@ QString background(Colour colour) {
 
 ChordMemberControls::ChordMemberControls(QWidget* panelSurface, QWidget* strip)
     : QObject(panelSurface), m_opener(new HoverLabel(strip)), m_warning(new QLabel(panelSurface)) {
-    m_opener->setObjectName(QStringLiteral("lblChordOpen"));
+    m_opener->setObjectName(QStringLiteral("chordMemberOpener"));
     m_opener->setGeometry(4, 2, 44, 16);
     m_opener->setText(QStringLiteral("Open"));
     m_opener->hide();
@@ -41,7 +41,7 @@ ChordMemberControls::ChordMemberControls(QWidget* panelSurface, QWidget* strip)
 
     for (int i = 0; i < 5; ++i) {
         auto* label = new HoverLabel(panelSurface);
-        label->setObjectName(QStringLiteral("lblChordBuild_%1").arg(i));
+        label->setObjectName(QStringLiteral("voiceSelector%1").arg(i));
         label->setText(qs(kVoiceSelectorCaptions[i]));
         label->setAlignment(Qt::AlignCenter);
         label->setGeometry(30 + 19 * i, 22, 17, 16);
@@ -58,7 +58,7 @@ ChordMemberControls::ChordMemberControls(QWidget* panelSurface, QWidget* strip)
     }
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel(panelSurface);
-        label->setObjectName(QStringLiteral("lblChordName_%1").arg(i));
+        label->setObjectName(QStringLiteral("chordName%1").arg(i));
         label->setAlignment(Qt::AlignCenter);
         label->setGeometry(i == 0 ? 4 : 62, 226, i == 0 ? 56 : 64, 18);
         QFont font = label->font();
@@ -66,7 +66,7 @@ ChordMemberControls::ChordMemberControls(QWidget* panelSurface, QWidget* strip)
         label->setFont(font);
         m_names[i] = label;
     }
-    m_warning->setObjectName(QStringLiteral("lblSelChordErr"));
+    m_warning->setObjectName(QStringLiteral("chordMemberWarning"));
     m_warning->setText(qs(kChordMemberWarning));
     m_warning->setWordWrap(true);
     m_warning->setAlignment(Qt::AlignCenter);

@@ -14,9 +14,9 @@ namespace velsora {
 
 class HoverLabel;
 
-// The labels of the chord-member panel: the opener lblChordOpen on the score strip, and on the
-// panel's surface the voice selectors lblChordBuild (W S A T B), the chord names lblChordName
-// and the warning lblSelChordErr. They show the panel's state and report clicks.
+// The labels of the chord-member panel: the opener on the score strip, and on the panel's
+// surface the voice selectors (W S A T B), the two chord names and the warning. They show the
+// panel's state and report clicks.
 class ChordMemberControls : public QObject {
     Q_OBJECT
 public:

@@ -44,12 +44,12 @@ LampPanel::LampPanel(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(6, 0, 6, 0);
     layout->setSpacing(3);
     for (int i = 0; i < 3; ++i) {
-        m_modeLamps[i] = makeLamp(this, kModeNames[i], QStringLiteral("lblLed1_%1").arg(i));
+        m_modeLamps[i] = makeLamp(this, kModeNames[i], QStringLiteral("modeLamp%1").arg(i));
         layout->addWidget(m_modeLamps[i]);
     }
     layout->addSpacing(8);
     for (int i = 0; i < 5; ++i) {
-        m_switchLamps[i] = makeLamp(this, kSwitchNames[i], QStringLiteral("lblLed2_%1").arg(i));
+        m_switchLamps[i] = makeLamp(this, kSwitchNames[i], QStringLiteral("switchLamp%1").arg(i));
         layout->addWidget(m_switchLamps[i]);
     }
 }

@@ -10,8 +10,8 @@ namespace velsora {
 
 class EditModes;
 
-// The indicator lamps: lblLed1 (Edit, Write, Piano) and lblLed2 (free note value, stem down,
-// dot, return to the start, repeat), lit and shown as the editing state machine says.
+// The indicator lamps: one per edit mode (Edit, Write, Piano) and one per switch (free note value,
+// stem down, dot, return to the start, repeat), lit and shown as the editing state machine says.
 class LampPanel : public QWidget {
     Q_OBJECT
 public:

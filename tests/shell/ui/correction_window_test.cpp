@@ -79,8 +79,8 @@ protected:
     int playFanfareToTheEnd() {
         int strikes = 0;
         for (int tick = 0; tick < 10000 && congratulation().running(); ++tick) {
-            for (int i = 0; i < 10 && congratulation().timerAhiru().isActive(); ++i) {
-                congratulation().ahiruTick();
+            for (int i = 0; i < 10 && congratulation().ducklingTimer().isActive(); ++i) {
+                congratulation().ducklingStep();
             }
             midi.output->clear();
             congratulation().congratulationTick();
@@ -130,15 +130,15 @@ TEST_F(CorrectionWindowTest, CleanAnswerSlidesInBlueAndPlaysItsFanfare) {
     EXPECT_EQ(window().tag(), "Congratulation");
 
     ASSERT_TRUE(congratulation().running());
-    EXPECT_TRUE(congratulation().timerCongratulation().isActive());
-    EXPECT_EQ(congratulation().timerCongratulation().interval(), 100);
-    EXPECT_FALSE(congratulation().timerAhiru().isActive());
+    EXPECT_TRUE(congratulation().fanfareTimer().isActive());
+    EXPECT_EQ(congratulation().fanfareTimer().interval(), 100);
+    EXPECT_FALSE(congratulation().ducklingTimer().isActive());
     EXPECT_TRUE(redNotes().empty());
 
     // Four bars of 4/4: 4 x 4 x 4 + 1 notes, and the tick after the last ends it.
     EXPECT_EQ(playFanfareToTheEnd(), 65);
     EXPECT_FALSE(congratulation().running());
-    EXPECT_FALSE(congratulation().timerCongratulation().isActive());
+    EXPECT_FALSE(congratulation().fanfareTimer().isActive());
     EXPECT_EQ(window().tag(), "None");
     EXPECT_TRUE(window().details()->text().isEmpty());
     for (int index : model.score().notes().indices()) {
@@ -261,7 +261,7 @@ TEST_F(CorrectionWindowTest, ClickingTheDucklingEndsTheCongratulationAtTheNextTi
     const double width = model.score().surface(0).width;
     controller->correct();
     ASSERT_TRUE(congratulation().running());
-    ASSERT_TRUE(congratulation().timerAhiru().isActive());
+    ASSERT_TRUE(congratulation().ducklingTimer().isActive());
     DucklingWidget* duckling = congratulation().duckling();
     ASSERT_NE(duckling, nullptr);
     EXPECT_TRUE(duckling->isVisibleTo(surface));
@@ -269,7 +269,7 @@ TEST_F(CorrectionWindowTest, ClickingTheDucklingEndsTheCongratulationAtTheNextTi
               static_cast<int>(model.score().surface(0).width) + DucklingWidget::kWidth);
 
     for (int i = 0; i < 30; ++i) {
-        congratulation().ahiruTick();
+        congratulation().ducklingStep();
     }
     EXPECT_EQ(duckling->x(),
               static_cast<int>(model.score().surface(0).width) + DucklingWidget::kWidth - 30);
@@ -284,7 +284,7 @@ TEST_F(CorrectionWindowTest, ClickingTheDucklingEndsTheCongratulationAtTheNextTi
     midi.output->clear();
     congratulation().congratulationTick();
     EXPECT_FALSE(congratulation().running());
-    EXPECT_FALSE(congratulation().timerAhiru().isActive());
+    EXPECT_FALSE(congratulation().ducklingTimer().isActive());
     EXPECT_FALSE(duckling->isVisibleTo(surface));
     EXPECT_EQ(model.score().surface(0).width, width);
     ASSERT_EQ(midi.sent().size(), 1u);

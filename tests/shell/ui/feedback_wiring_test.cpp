@@ -113,7 +113,7 @@ TEST_F(FeedbackWiringTest, CleanAnswerCelebratesOnTheScore) {
     // The duckling walks in from beyond the right end: two seconds later it is in view.
     for (int i = 0; i < 20; ++i) {
         for (int j = 0; j < 10; ++j) {
-            congratulation.ahiruTick();
+            congratulation.ducklingStep();
         }
         congratulation.congratulationTick();
     }

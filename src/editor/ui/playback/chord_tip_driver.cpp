@@ -9,24 +9,24 @@ namespace velsora {
 ChordTipDriver::ChordTipDriver(MessagePanel& panel, SlidePanels& panels, Settings& settings,
                                QObject* parent)
     : QObject(parent), m_panel(panel), m_panels(panels), m_settings(settings) {
-    m_timerInterval.setObjectName("TimerInterval");
-    m_timerInterval.setInterval(kChordTipDelayMilliseconds);
-    connect(&m_timerInterval, &QTimer::timeout, this, &ChordTipDriver::fire);
+    m_delayTimer.setObjectName("chordTipTimer");
+    m_delayTimer.setInterval(kChordTipDelayMilliseconds);
+    connect(&m_delayTimer, &QTimer::timeout, this, &ChordTipDriver::fire);
 }
 
 void ChordTipDriver::arm() {
     if (m_tip.arm(m_settings.hideChordBoxTip)) {
-        m_timerInterval.start();
+        m_delayTimer.start();
     }
 }
 
 void ChordTipDriver::cancel() {
     m_tip.cancel();
-    m_timerInterval.stop();
+    m_delayTimer.stop();
 }
 
 void ChordTipDriver::fire() {
-    m_timerInterval.stop();
+    m_delayTimer.stop();
     if (!m_tip.fire()) {
         return;
     }

@@ -11,7 +11,7 @@ class MessagePanel;
 class SlidePanels;
 struct Settings;
 
-// TimerInterval: one second after a click on an empty chord box the message panel explains how
+// One second after a click on an empty chord box the message panel explains how
 // chord symbols are entered, unless a double click on a box or a key on the score came first.
 class ChordTipDriver : public QObject {
     Q_OBJECT
@@ -19,7 +19,7 @@ public:
     ChordTipDriver(MessagePanel& panel, SlidePanels& panels, Settings& settings,
                    QObject* parent = nullptr);
 
-    QTimer& timerInterval() { return m_timerInterval; }
+    QTimer& delayTimer() { return m_delayTimer; }
     bool armed() const { return m_tip.armed(); }
 
 public slots:
@@ -27,7 +27,7 @@ public slots:
     void arm();
     // A double click on a chord box or any key on the score.
     void cancel();
-    // TimerInterval fired.
+    // The delay ran out: the tip shows.
     void fire();
 
 private:
@@ -35,7 +35,7 @@ private:
     SlidePanels& m_panels;
     Settings& m_settings;
     ChordTipTimer m_tip;
-    QTimer m_timerInterval;
+    QTimer m_delayTimer;
 };
 
 } // namespace velsora

@@ -14,13 +14,12 @@ CongratulationDriver::CongratulationDriver(ScoreModel& model, NoteSender send, R
                                            QObject* parent)
     : QObject(parent), m_model(model), m_send(std::move(send)), m_random(std::move(random)),
       m_waiter(waiter), m_refresh(std::move(refresh)) {
-    m_timerCongratulation.setObjectName("TimerCongratulation");
-    m_timerCongratulation.setInterval(kFanfareTimerMilliseconds);
-    connect(&m_timerCongratulation, &QTimer::timeout, this,
-            &CongratulationDriver::congratulationTick);
-    m_timerAhiru.setObjectName("TimerAhiru");
-    m_timerAhiru.setInterval(kDucklingTimerMilliseconds);
-    connect(&m_timerAhiru, &QTimer::timeout, this, &CongratulationDriver::ahiruTick);
+    m_fanfareTimer.setObjectName("fanfareTimer");
+    m_fanfareTimer.setInterval(kFanfareTimerMilliseconds);
+    connect(&m_fanfareTimer, &QTimer::timeout, this, &CongratulationDriver::congratulationTick);
+    m_ducklingTimer.setObjectName("ducklingTimer");
+    m_ducklingTimer.setInterval(kDucklingTimerMilliseconds);
+    connect(&m_ducklingTimer, &QTimer::timeout, this, &CongratulationDriver::ducklingStep);
 }
 
 void CongratulationDriver::attachSurface(QWidget* surface) {
@@ -36,10 +35,10 @@ void CongratulationDriver::start() {
     if (m_refresh) {
         m_refresh();
     }
-    m_timerCongratulation.start();
+    m_fanfareTimer.start();
     if (m_congratulation.ducklingWalking()) {
         placeDuckling();
-        m_timerAhiru.start();
+        m_ducklingTimer.start();
     }
 }
 
@@ -52,8 +51,8 @@ void CongratulationDriver::requestEnd() {
 void CongratulationDriver::congratulationTick() {
     const FanfareTick tick = m_congratulation.tick(m_model, m_endRequested, m_send, m_random);
     if (tick.ended) {
-        m_timerCongratulation.stop();
-        m_timerAhiru.stop();
+        m_fanfareTimer.stop();
+        m_ducklingTimer.stop();
         m_endRequested = false;
         placeDuckling();
         if (m_refresh) {
@@ -70,10 +69,10 @@ void CongratulationDriver::congratulationTick() {
     }
 }
 
-void CongratulationDriver::ahiruTick() {
+void CongratulationDriver::ducklingStep() {
     m_congratulation.ducklingTick();
     if (!m_congratulation.ducklingWalking()) {
-        m_timerAhiru.stop();
+        m_ducklingTimer.stop();
     }
     placeDuckling();
 }

@@ -14,8 +14,8 @@ namespace velsora {
 
 class StepWaiter;
 
-// The score window's side of the congratulation: TimerCongratulation plays one fanfare note per
-// tick and lets it hop, TimerAhiru walks the duckling across surface 0, a click on the duckling
+// The score window's side of the congratulation: the fanfare timer plays one note per tick and
+// lets it hop, the duckling timer walks the duckling across surface 0, and a click on the duckling
 // ends it all at the next fanfare tick.
 class CongratulationDriver : public QObject {
     Q_OBJECT
@@ -31,22 +31,22 @@ public:
     // Surface 0's widget (its coordinates are the surface's pixels): the duckling walks on it.
     void attachSurface(QWidget* surface);
 
-    // StartCongratulation.
+    // Starts the fanfare and, on a long enough score, the duckling's walk.
     void start();
     // The correction window's tag became "None": the next fanfare tick ends the congratulation.
     void requestEnd();
 
-    // TimerCongratulation enabled: no other slide-in panel opens meanwhile.
+    // While the fanfare runs no other slide-in panel opens.
     bool running() const { return m_congratulation.running(); }
     const Congratulation& state() const { return m_congratulation; }
-    QTimer& timerCongratulation() { return m_timerCongratulation; }
-    QTimer& timerAhiru() { return m_timerAhiru; }
+    QTimer& fanfareTimer() { return m_fanfareTimer; }
+    QTimer& ducklingTimer() { return m_ducklingTimer; }
     DucklingWidget* duckling() const { return m_duckling; }
 
 public slots:
     void congratulationTick();
-    void ahiruTick();
-    // imgAhiruL click: the duckling jumps and the congratulation ends at the next tick.
+    void ducklingStep();
+    // A click on the duckling: it jumps and the congratulation ends at the next tick.
     void ducklingClicked();
 
 signals:
@@ -68,8 +68,8 @@ private:
     bool m_endRequested = false;
     QPointer<QWidget> m_surface;
     QPointer<DucklingWidget> m_duckling;
-    QTimer m_timerCongratulation;
-    QTimer m_timerAhiru;
+    QTimer m_fanfareTimer;
+    QTimer m_ducklingTimer;
 };
 
 } // namespace velsora

@@ -16,7 +16,7 @@ const QColor kOutline(150, 100, 0);
 } // namespace
 
 DucklingWidget::DucklingWidget(QWidget* surface) : QWidget(surface) {
-    setObjectName("imgAhiruL");
+    setObjectName("duckling");
     setFixedSize(kWidth, kHeight);
     setCursor(Qt::PointingHandCursor);
     hide();

@@ -4,7 +4,7 @@
 
 namespace velsora {
 
-// imgAhiruL: a small yellow duckling on a white ground, facing and walking to the left across
+// A small yellow duckling on a white ground, facing and walking to the left across
 // score surface 0 during the congratulation. A click on it is reported.
 class DucklingWidget : public QWidget {
     Q_OBJECT

@@ -13,7 +13,7 @@ namespace {
 
 QLabel* makeCounter(QWidget* parent, int element) {
     auto* label = new QLabel("0", parent);
-    label->setObjectName(QString("lblIndicator%1").arg(element));
+    label->setObjectName(QString("positionCounter%1").arg(element));
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setAlignment(Qt::AlignCenter);
@@ -39,22 +39,22 @@ PianoControls::PianoControls(QWidget* parent) : QFrame(parent) {
     }
     layout->addSpacing(8);
 
-    m_fraTempo = new QGroupBox(this);
-    m_fraTempo->setObjectName("fraTempo");
-    auto* tempo = new QHBoxLayout(m_fraTempo);
+    m_tempoFrame = new QGroupBox(this);
+    m_tempoFrame->setObjectName("tempoFrame");
+    auto* tempo = new QHBoxLayout(m_tempoFrame);
     tempo->setContentsMargins(4, 2, 4, 2);
-    m_sldTempo = new QSlider(Qt::Horizontal, m_fraTempo);
-    m_sldTempo->setObjectName("sldTempo");
-    m_sldTempo->setRange(kMinTempo, kMaxTempo);
-    m_sldTempo->setPageStep(10);
-    m_sldTempo->setMinimumWidth(120);
-    m_sldTempo->setFocusPolicy(Qt::ClickFocus);
-    m_lblTempo = new QLabel(m_fraTempo);
-    m_lblTempo->setObjectName("lblTempo");
-    m_lblTempo->setMinimumWidth(64);
-    tempo->addWidget(m_sldTempo);
-    tempo->addWidget(m_lblTempo);
-    layout->addWidget(m_fraTempo);
+    m_tempoSlider = new QSlider(Qt::Horizontal, m_tempoFrame);
+    m_tempoSlider->setObjectName("tempoSlider");
+    m_tempoSlider->setRange(kMinTempo, kMaxTempo);
+    m_tempoSlider->setPageStep(10);
+    m_tempoSlider->setMinimumWidth(120);
+    m_tempoSlider->setFocusPolicy(Qt::ClickFocus);
+    m_tempoLabel = new QLabel(m_tempoFrame);
+    m_tempoLabel->setObjectName("tempoLabel");
+    m_tempoLabel->setMinimumWidth(64);
+    tempo->addWidget(m_tempoSlider);
+    tempo->addWidget(m_tempoLabel);
+    layout->addWidget(m_tempoFrame);
     layout->addStretch();
 }
 

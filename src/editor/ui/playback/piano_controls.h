@@ -10,23 +10,23 @@ class QSlider;
 
 namespace velsora {
 
-// The controls of Piano mode beside the score: the play position counters lblIndicator 0 to 2
-// (bar, beat, tick) and the tempo frame fraTempo with the slider sldTempo and its label lblTempo.
+// The controls of Piano mode beside the score: the three play position counters (bar, beat,
+// tick) and the tempo frame with its slider and the label showing the value.
 class PianoControls : public QFrame {
     Q_OBJECT
 public:
     explicit PianoControls(QWidget* parent);
 
     QLabel* indicator(int element) const { return m_indicators.at(element); }
-    QSlider* sldTempo() const { return m_sldTempo; }
-    QLabel* lblTempo() const { return m_lblTempo; }
-    QGroupBox* fraTempo() const { return m_fraTempo; }
+    QSlider* tempoSlider() const { return m_tempoSlider; }
+    QLabel* tempoLabel() const { return m_tempoLabel; }
+    QGroupBox* tempoFrame() const { return m_tempoFrame; }
 
 private:
     std::array<QLabel*, 3> m_indicators{};
-    QGroupBox* m_fraTempo = nullptr;
-    QSlider* m_sldTempo = nullptr;
-    QLabel* m_lblTempo = nullptr;
+    QGroupBox* m_tempoFrame = nullptr;
+    QSlider* m_tempoSlider = nullptr;
+    QLabel* m_tempoLabel = nullptr;
 };
 
 } // namespace velsora

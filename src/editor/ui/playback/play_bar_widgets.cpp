@@ -16,7 +16,7 @@ const QColor kHandleColour(220, 30, 30);
 } // namespace
 
 PlayBarLineWidget::PlayBarLineWidget(QWidget* surface) : QWidget(surface) {
-    setObjectName("linPlayBar");
+    setObjectName("playBarLine");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setLine(uprightPlayBar(80));
@@ -42,7 +42,7 @@ void PlayBarLineWidget::paintEvent(QPaintEvent*) {
 }
 
 PlayBarHandle::PlayBarHandle(QWidget* surface) : QWidget(surface) {
-    setObjectName("imgPlayBar");
+    setObjectName("playBarHandle");
     setFixedSize(kSize, kSize);
     setCursor(Qt::SizeHorCursor);
     centreOn(80);

@@ -6,7 +6,7 @@
 
 namespace velsora {
 
-// linPlayBar: the play bar line of one score, drawn on its surface. The widget only covers the
+// The play bar line of one score, drawn on its surface. The widget only covers the
 // line's bounding box and lets the pointer through.
 class PlayBarLineWidget : public QWidget {
     Q_OBJECT
@@ -23,7 +23,7 @@ private:
     PlayBarLine m_line;
 };
 
-// imgPlayBar: the handle above the play bar line, centred on the line's x. Dragging it moves the
+// The handle above the play bar line, centred on the line's x. Dragging it moves the
 // play position; the pointer is reported in surface pixels.
 class PlayBarHandle : public QWidget {
     Q_OBJECT

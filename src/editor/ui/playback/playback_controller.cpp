@@ -18,7 +18,7 @@ namespace {
 
 QLabel* makeOnAirLabel(QWidget* container, int score) {
     auto* label = new QLabel("ON AIR", container);
-    label->setObjectName(QString("lblPlayIndicator%1").arg(score));
+    label->setObjectName(QString("onAir%1").arg(score));
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
@@ -43,10 +43,10 @@ PlaybackController::PlaybackController(ScoreModel& model, EditModes& modes, Midi
     : QObject(parent), m_model(model), m_modes(modes), m_port(port), m_presenter(presenter),
       m_messages(std::move(messages)), m_waiter(waiter), m_hooks(std::move(hooks)),
       m_transport(model, modes, noteSender(), port.available()) {
-    m_playTimer.setObjectName("PlayTimer");
+    m_playTimer.setObjectName("playTimer");
     connect(&m_playTimer, &QTimer::timeout, this, &PlaybackController::playTimerTick);
     for (int element = 0; element < 2; ++element) {
-        m_scrollTimers[element].setObjectName(QString("Timer1_%1").arg(element));
+        m_scrollTimers[element].setObjectName(QString("dragScrollTimer%1").arg(element));
         connect(&m_scrollTimers[element], &QTimer::timeout, this,
                 [this, element] { scrollTimerTick(element); });
     }
@@ -89,13 +89,13 @@ PianoControls* PlaybackController::createPianoControls(QWidget* parent) {
         return m_controls;
     }
     m_controls = new PianoControls(parent);
-    QSlider* slider = m_controls->sldTempo();
+    QSlider* slider = m_controls->tempoSlider();
     slider->setValue(m_transport.tempo());
     connect(slider, &QSlider::valueChanged, this, [this](int value) {
         if (value != m_transport.tempo()) {
             m_transport.setTempo(value);
         }
-        m_controls->lblTempo()->setText(QString::fromStdString(m_transport.tempoText()));
+        m_controls->tempoLabel()->setText(QString::fromStdString(m_transport.tempoText()));
     });
     connect(slider, &QSlider::sliderReleased, this, [this] {
         if (m_hooks.focusScore) {
@@ -158,7 +158,7 @@ void PlaybackController::switchScore(int score) {
 }
 
 void PlaybackController::playTimerTick() {
-    handle(m_transport.timerTick());
+    handle(m_transport.tick());
 }
 
 void PlaybackController::scrollTimerTick(int element) {
@@ -202,9 +202,9 @@ void PlaybackController::handle(const TransportOutcome& outcome) {
 }
 
 void PlaybackController::syncTimers() {
-    if (m_transport.timerEnabled()) {
+    if (m_transport.clockRunning()) {
         if (!m_playTimer.isActive()) {
-            m_playTimer.start(m_transport.timerInterval());
+            m_playTimer.start(m_transport.tickInterval());
         }
     } else {
         m_playTimer.stop();
@@ -232,11 +232,11 @@ void PlaybackController::sync() {
         m_controls->indicator(0)->setText(QString::number(counters.bar));
         m_controls->indicator(1)->setText(QString::number(counters.beat));
         m_controls->indicator(2)->setText(QString::number(counters.tick));
-        QSlider* slider = m_controls->sldTempo();
+        QSlider* slider = m_controls->tempoSlider();
         if (slider->value() != m_transport.tempo()) {
             slider->setValue(m_transport.tempo());
         }
-        m_controls->lblTempo()->setText(QString::fromStdString(m_transport.tempoText()));
+        m_controls->tempoLabel()->setText(QString::fromStdString(m_transport.tempoText()));
     }
     for (int k = 0; k < 2; ++k) {
         const bool shown = piano && k == active;

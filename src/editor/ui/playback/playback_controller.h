@@ -31,9 +31,9 @@ struct PlaybackViewHooks {
 };
 
 // Piano mode in the score window: the transport commands (Play/Pause F5, Stop F6, To the
-// beginning F7, the tool bar's Play, Stop and Head, the play menu), the play timer PlayTimer
+// beginning F7, the tool bar's Play, Stop and Head, the play menu), the play timer
 // driving the engine's tick, the position counters, the tempo slider, the play bars with their
-// drag and auto-scroll (Timer1), and the "ON AIR" labels. Refusals are shown as message boxes.
+// drag and auto-scroll, and the "ON AIR" labels. Refusals are shown as message boxes.
 class PlaybackController : public QObject {
     Q_OBJECT
 public:
@@ -45,7 +45,7 @@ public:
     // Sends a note-on to the MIDI output and shows a failed send; velocity 0 ends the note.
     NoteSender noteSender();
 
-    // Score k's surface (picScore(k), whose coordinates are the surface's pixels) gets the play
+    // Score k's surface (whose coordinates are the surface's pixels) gets the play
     // bar line and its handle; its container gets the "ON AIR" label.
     void attachScore(int score, QWidget* surface, QWidget* container);
     // The counters and the tempo frame, made once as a child of parent.
@@ -61,11 +61,11 @@ public:
     PianoControls* pianoControls() const { return m_controls; }
 
 public slots:
-    // mnuPlayPlay, the "Play" button and F5.
+    // The play menu's Play, the "Play" button and F5.
     void playPause();
-    // mnuPlayStop, the "Stop" button and F6.
+    // The play menu's Stop, the "Stop" button and F6.
     void stop();
-    // mnuPlayHead, the "Head" button and F7.
+    // The play menu's To the beginning, the "Head" button and F7.
     void toHead();
     // A transport command handed on by the switch action or a mode change.
     void runTransport(TransportCommand command);
@@ -77,7 +77,8 @@ public slots:
     // Entering Piano mode: the schedule is built again at the next Play; both "ON AIR" labels
     // show again.
     void enterPianoMode();
-    // ModeChange: the Piano-only controls follow the mode; both "ON AIR" labels show again.
+    // The edit mode changed: the Piano-only controls follow the mode; both "ON AIR" labels show
+    // again.
     void modeChanged();
     // A click on "ON AIR" label k.
     void switchScore(int score);

@@ -34,10 +34,10 @@ protected:
 TEST_F(ChordTipDriverTest, ShowsTheTipOneSecondAfterTheClick) {
     ChordTipDriver driver(*panel, panels, settings);
     driver.arm();
-    EXPECT_TRUE(driver.timerInterval().isActive());
-    EXPECT_EQ(driver.timerInterval().interval(), 1000);
+    EXPECT_TRUE(driver.delayTimer().isActive());
+    EXPECT_EQ(driver.delayTimer().interval(), 1000);
     driver.fire();
-    EXPECT_FALSE(driver.timerInterval().isActive());
+    EXPECT_FALSE(driver.delayTimer().isActive());
     ASSERT_TRUE(panel->isOpen());
     EXPECT_EQ(panel->tag(), "Chord");
     EXPECT_EQ(panel->text(), tipText());
@@ -49,7 +49,7 @@ TEST_F(ChordTipDriverTest, ADoubleClickOrAKeyWithinTheSecondShowsNothing) {
     ChordTipDriver driver(*panel, panels, settings);
     driver.arm();
     driver.cancel();
-    EXPECT_FALSE(driver.timerInterval().isActive());
+    EXPECT_FALSE(driver.delayTimer().isActive());
     driver.fire();
     EXPECT_FALSE(panel->isOpen());
 }
@@ -58,7 +58,7 @@ TEST_F(ChordTipDriverTest, SwitchedOffTheTipIsNotArmed) {
     settings.hideChordBoxTip = true;
     ChordTipDriver driver(*panel, panels, settings);
     driver.arm();
-    EXPECT_FALSE(driver.timerInterval().isActive());
+    EXPECT_FALSE(driver.delayTimer().isActive());
     EXPECT_FALSE(driver.armed());
 }
 

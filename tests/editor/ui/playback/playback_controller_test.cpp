@@ -234,19 +234,19 @@ TEST_F(PlaybackControllerTest, BarOverrunPaintsTheNoteBeforeTheMessage) {
 TEST_F(PlaybackControllerTest, TempoSliderLabelAndKeysAgree) {
     writeShortAnswer(model);
     controller->setTempoForTimeSignature();
-    EXPECT_EQ(controls->sldTempo()->value(), 120);
-    EXPECT_EQ(controls->lblTempo()->text(), "BPM= 120");
+    EXPECT_EQ(controls->tempoSlider()->value(), 120);
+    EXPECT_EQ(controls->tempoLabel()->text(), "BPM= 120");
 
-    controls->sldTempo()->setValue(90);
+    controls->tempoSlider()->setValue(90);
     EXPECT_EQ(controller->transport().tempo(), 90);
-    EXPECT_EQ(controls->lblTempo()->text(), "BPM= 90");
+    EXPECT_EQ(controls->tempoLabel()->text(), "BPM= 90");
     controller->changeTempo(10);
-    EXPECT_EQ(controls->sldTempo()->value(), 100);
+    EXPECT_EQ(controls->tempoSlider()->value(), 100);
     controller->changeTempo(10000);
-    EXPECT_EQ(controls->sldTempo()->value(), kMaxTempo);
+    EXPECT_EQ(controls->tempoSlider()->value(), kMaxTempo);
     controller->setTempo(100);
 
-    emit controls->sldTempo()->sliderReleased();
+    emit controls->tempoSlider()->sliderReleased();
     EXPECT_EQ(focusRequests, 1);
 
     enterPiano();
