@@ -49,6 +49,11 @@ public:
         m_tick = tick;
     }
     void rewind() { setPosition(0, 0); }
+    // Where a score played to its end rests (also a play bar dropped past the last bar line):
+    // the last slot's final tick, from which the next tick would end the score at once.
+    bool atEnd(int slotCount) const {
+        return slotCount > 0 && m_position >= slotCount && m_tick == kTicksPerSlot - 1;
+    }
 
     // One timer tick. On the wrap to tick 0 the next slot starts: the previous slot's notes turn
     // black, this slot's green, its releases are sent (pitch 0 included), and then its strikes;

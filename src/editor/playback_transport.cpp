@@ -109,6 +109,10 @@ TransportOutcome PlaybackTransport::playPause() {
         m_schedule = std::move(build.schedule);
         m_scheduleReady = true;
     }
+    // From the end the first tick would stop again without a sound: Play starts over instead.
+    if (m_clock.atEnd(m_schedule.scores[activeScore()].slotCount())) {
+        rewind();
+    }
 
     m_modes.setPlayButtonState(PlayButtonState::Playing);
     m_tickInterval = playTimerInterval(tempoOfLabel(tempoText()), header.beatUnit);

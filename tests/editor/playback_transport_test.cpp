@@ -166,6 +166,37 @@ TEST_F(PlaybackTransportTest, EndOfScoreStopsReturnsOrRepeats) {
     }
 }
 
+// Stopped at the end by the score itself or by a play bar dropped past the last bar line, Play
+// starts from the first slot; a pause inside the score still goes on where it was.
+TEST_F(PlaybackTransportTest, PlayAtTheEndStartsAgainFromTheBeginning) {
+    open(1, 2, 4);
+    testing::addNote(model, 48, 1, true, "L4");
+    testing::addNote(model, 50, 2, true, "L4");
+    transport.playPause();
+    nextSlot();
+    nextSlot();
+    nextSlot();
+    ASSERT_FALSE(transport.clockRunning());
+    EXPECT_EQ(transport.clock().position(), 2);
+    EXPECT_EQ(transport.clock().tick(), 7);
+
+    transport.playPause();
+    EXPECT_TRUE(transport.clockRunning());
+    EXPECT_EQ(transport.clock().position(), 0);
+    EXPECT_EQ(transport.clock().tick(), 0);
+    EXPECT_DOUBLE_EQ(transport.playBar(0).x1, playBarX(0, 0));
+    nextSlot();
+    EXPECT_EQ(strikes(), (std::vector<Sent>{{48, 107}}));
+
+    transport.dragPress(false);
+    transport.dragMove(400);
+    transport.dragRelease(400, false);
+    EXPECT_TRUE(transport.clockRunning());
+    EXPECT_EQ(transport.clock().position(), 0);
+    nextSlot();
+    EXPECT_EQ(strikes(), (std::vector<Sent>{{48, 107}}));
+}
+
 TEST_F(PlaybackTransportTest, DraggedPlayBarStartsFromItsPosition) {
     open(2, 4, 4);
     for (int slot = 1; slot <= 8; ++slot) {

@@ -180,6 +180,25 @@ TEST_F(PlaybackControllerTest, PlayAgainPausesWhereItIsAndGoesOn) {
     EXPECT_EQ(controller->transport().clock().position(), 2);
 }
 
+TEST_F(PlaybackControllerTest, PlayAfterTheEndStartsAgainWithoutAutoReturn) {
+    writeShortAnswer(model);
+    enterPiano();
+    controller->playPause();
+    runTicks(100);
+    ASSERT_FALSE(controller->playTimer().isActive());
+    EXPECT_EQ(controls->indicator(1)->text(), "4");
+    EXPECT_EQ(controls->indicator(2)->text(), "7");
+
+    controller->playPause();
+    EXPECT_TRUE(controller->playTimer().isActive());
+    EXPECT_EQ(modes.playButtonState(), PlayButtonState::Playing);
+    EXPECT_EQ(controls->indicator(2)->text(), "0");
+    EXPECT_DOUBLE_EQ(controller->transport().playBar(0).x1, playBarX(0, 0));
+    const std::int64_t restarted = m_tick;
+    runTicks(8);
+    EXPECT_EQ(sentAfter(restarted), slot(restarted + 8, {0, 0, 0, 0}, {48, 55, 64, 72}));
+}
+
 TEST_F(PlaybackControllerTest, RepeatStartsAgainAfterTheLastSlot) {
     writeShortAnswer(model);
     enterPiano();
