@@ -147,7 +147,14 @@ void ScoreModel::deleteSelected() {
 }
 
 void ScoreModel::reverseSelected() {
-    for (int note : selectedNotes()) {
+    // The note being placed from the keyboard is flipped with the selection: it is the note the
+    // student is working on.
+    std::vector<int> notes = selectedNotes();
+    if (m_editing.keyboardNote != 0 &&
+        std::find(notes.begin(), notes.end(), m_editing.keyboardNote) == notes.end()) {
+        notes.push_back(m_editing.keyboardNote);
+    }
+    for (int note : notes) {
         ScoreItem* item = m_score.notes().find(note);
         if (item->caption.size() == 1 && item->caption != "w") {
             char c = item->caption[0];

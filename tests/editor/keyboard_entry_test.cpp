@@ -129,6 +129,11 @@ TEST(KeyboardEntry, NewExerciseSpaceUsesTheChosenValue) {
     EXPECT_EQ(note->tag, "U1.5");
     EXPECT_EQ(model.score().soundingPitch(note->index), 48); // step 4 on the bass staff
     EXPECT_EQ(slotOfX(note->centreX()), 3);
+    // R flips the stem of the note still being placed, as of a selected one.
+    handleScoreKey(model, {ScoreKey::R});
+    EXPECT_EQ(note->caption, "H");
+    handleScoreKey(model, {ScoreKey::R});
+    EXPECT_EQ(note->caption, "h");
     handleScoreKey(model, {ScoreKey::Escape});
     EXPECT_EQ(model.editing().keyboardNote, 0);
     EXPECT_EQ(model.score().notes().count(), 0);
