@@ -2,7 +2,6 @@
 
 #include "exercise_authoring.h"
 #include "file_error_numbers.h"
-#include "load_rules.h"
 
 namespace velsora {
 
@@ -65,7 +64,7 @@ SaveErrorNotice saveErrorNotice(const Error& error, const MessageLookup& message
 }
 
 bool saveCheckAsks(const ExerciseDocument& document) {
-    return document.isDirty && !isStartupSample(document.header.exerciseId);
+    return document.isDirty;
 }
 
 std::string saveQuestionText(std::string_view exerciseId) {
@@ -85,10 +84,9 @@ SaveCheckAction saveCheckAction(SaveAnswer answer, const ExerciseHeader& header)
 }
 
 bool saveCheck(ExerciseDocument& document, const SaveCheckHooks& hooks) {
-    if (isStartupSample(document.header.exerciseId)) {
-        document.isDirty = false;
-    }
-    if (!document.isDirty) {
+    // A start-up sample is asked about like any exercise: the notes the student wrote on it are
+    // work too, and its Save goes through the save dialog because it was never saved.
+    if (!saveCheckAsks(document)) {
         return true;
     }
     switch (

@@ -60,8 +60,8 @@ enum class SaveAnswer { Yes, No, Cancel };
 // What the save check does after its question was answered.
 enum class SaveCheckAction { Discard, Save, Author, Stop };
 
-// True when closing or replacing the document must ask first: the answer changed and the exercise
-// is not a start-up sample.
+// True when closing or replacing the document must ask first: the answer changed, whatever the
+// exercise (a start-up sample too).
 bool saveCheckAsks(const ExerciseDocument& document);
 
 // "課題 " + exercise id + " の解答を保存しますか？"

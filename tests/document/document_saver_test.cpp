@@ -133,7 +133,9 @@ TEST(SaveRules, SaveCheck) {
     };
     const Case cases[] = {
         {"clean", "b1", "Ex", false, SaveAnswer::Yes, true, false, false, false, true, false},
-        {"sample", "st01", "Ex", true, SaveAnswer::Cancel, true, false, false, false, true, false},
+        // The student's notes on a start-up sample are asked about like any other answer.
+        {"sample", "st01", "Ex", true, SaveAnswer::Cancel, true, true, false, false, false, true},
+        {"sample saved", "st01", "Ex", true, SaveAnswer::Yes, true, true, true, false, true, false},
         {"yes saves", "b1", "Ex", true, SaveAnswer::Yes, true, true, true, false, true, false},
         {"save fails", "b1", "Ex", true, SaveAnswer::Yes, false, true, true, false, false, true},
         {"new exercise", "b1", "", true, SaveAnswer::Yes, true, true, false, true, true, false},
@@ -171,7 +173,8 @@ TEST(SaveRules, SaveCheck) {
         EXPECT_EQ(saveCheck(document, hooks), c.expectResult) << c.name;
         EXPECT_EQ(!asked.empty(), c.expectAsked) << c.name;
         if (c.expectAsked) {
-            EXPECT_EQ(asked, "課題 b1 の解答を保存しますか？") << c.name;
+            EXPECT_EQ(asked, std::string("課題 ") + c.exerciseId + " の解答を保存しますか？")
+                << c.name;
         }
         EXPECT_EQ(saved, c.expectSave) << c.name;
         EXPECT_EQ(authored, c.expectAuthor) << c.name;

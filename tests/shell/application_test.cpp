@@ -348,14 +348,6 @@ TEST_F(ApplicationTest, ClosingAsksToSaveAChangedAnswer) {
     EXPECT_TRUE(std::filesystem::exists(settingsFile()));
 }
 
-TEST_F(ApplicationTest, StartupSampleNeverAsksToBeSaved) {
-    writeExercise(h.folder.file("st01.hm"), exercise("st01"));
-    ASSERT_TRUE(start());
-    h.state.document.isDirty = true;
-    EXPECT_TRUE(frame().close());
-    EXPECT_TRUE(h.presenter.shown.empty());
-}
-
 TEST_F(ApplicationTest, AuthoringSetUp) {
     h.state.options.authoring = true;
     const std::string path = h.folder.file("s.hm");
