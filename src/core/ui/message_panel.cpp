@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -40,12 +39,8 @@ MessagePanel::MessagePanel(QWidget* area, SlidePanels& panels, Settings& setting
     m_dontShowAgainBox->setObjectName("dontShowAgain");
     m_dontShowAgainBox->hide();
     m_dontShowAgainBox->installEventFilter(this);
-
-    // Holds the focus so that no control of the panel looks selected.
-    m_dummy = new QPushButton(this);
-    m_dummy->setObjectName("Dummy");
-    m_dummy->setFixedSize(0, 0);
-    m_dummy->setFlat(true);
+    // The panel only informs: its box is ticked with the mouse and the keys stay with the score.
+    m_dontShowAgainBox->setFocusPolicy(Qt::NoFocus);
 
     auto* top = new QHBoxLayout;
     top->addStretch();
@@ -55,7 +50,6 @@ MessagePanel::MessagePanel(QWidget* area, SlidePanels& panels, Settings& setting
     layout->addLayout(top);
     layout->addWidget(m_textLabel, 1);
     layout->addWidget(m_dontShowAgainBox);
-    layout->addWidget(m_dummy);
     hide();
 }
 

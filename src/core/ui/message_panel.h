@@ -5,7 +5,6 @@
 
 class QCheckBox;
 class QLabel;
-class QPushButton;
 class QToolButton;
 
 namespace velsora {
@@ -55,7 +54,6 @@ private:
     QLabel* m_textLabel = nullptr;
     QCheckBox* m_dontShowAgainBox = nullptr;
     QToolButton* m_closeButton = nullptr;
-    QPushButton* m_dummy = nullptr;
     QString m_tag;
     bool m_open = false;
 };

@@ -10,6 +10,8 @@ QToolButton* makePanelCloseButton(QWidget* parent) {
     button->setText("x");
     button->setToolTip("閉じる");
     button->setAutoRaise(true);
+    // A click closes the panel; the keyboard stays with the score.
+    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 

@@ -13,6 +13,9 @@
 #include "core/ui/animation_pacer.h"
 #include "core/ui/message_panel.h"
 #include "core/ui/slide_panels.h"
+#include "editor/ui/score_editor_widget.h"
+#include "editor/ui/score_widget.h"
+#include "score_key_router.h"
 #include "score_window.h"
 #include "shell/app_state.h"
 #include "shell/exercise_commands.h"
@@ -163,6 +166,9 @@ void MainFrame::createPanes(SlidePanels& panels) {
     m_layout = initialPaneLayout(pixelsToTwips(m_paneArea->width()) + kFrameChromeWidth,
                                  pixelsToTwips(m_paneArea->height()) + kFrameChromeHeight);
     applyLayout();
+
+    new ScoreKeyRouter(*this, *m_scoreWindow, *m_scoreWindow->editor().widget().surfaceWidget(0),
+                       *m_browserPane);
 
     // Coming back to the score window from the browser pane activates it: a pending exercise
     // is opened then.

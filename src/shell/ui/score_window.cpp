@@ -10,6 +10,8 @@
 #include "core/midi/midi_port.h"
 #include "core/startup_files.h"
 #include "core/ui/message_presenter.h"
+#include "editor/ui/score_editor_widget.h"
+#include "editor/ui/score_widget.h"
 #include "score_editor.h"
 #include "score_status_bar.h"
 #include "shell/app_state.h"
@@ -43,6 +45,10 @@ ScoreWindow::ScoreWindow(AppState& state, ShellServices& services, FrameCommands
         ScoreEditorContext{m_state, m_services.messages, m_services.files, m_panels, messagePanel,
                            *m_statusBar, m_frame, this, m_services.random});
     m_editor = std::make_unique<ScoreEditor>(*m_context);
+
+    // Whatever gives the score window the focus (a click beside the score, a panel that slid in
+    // or out, the panes' animations) hands it on to the answer score, which takes the keys.
+    setFocusProxy(m_editor->widget().surfaceWidget(0));
 
     m_toolBar = m_editor->toolBar();
     m_toolBar->setFixedHeight(kToolBarPixels);
