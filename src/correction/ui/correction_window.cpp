@@ -77,8 +77,13 @@ CorrectionWindow::CorrectionWindow(QWidget* area, ScoreModel& model, const TextC
     m_faultList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     if (m_congratulation) {
-        connect(m_congratulation, &CongratulationDriver::endRequested, this,
-                [this] { setTag(kTagNone); });
+        // A click on the duckling can come after the window was closed by its button: a
+        // closed window keeps no tag, or the next correct command would only close it again.
+        connect(m_congratulation, &CongratulationDriver::endRequested, this, [this] {
+            if (m_loaded) {
+                setTag(kTagNone);
+            }
+        });
         connect(m_congratulation, &CongratulationDriver::ended, this,
                 [this] { congratulationEnded(); });
         // Closing the window by another panel ends a running congratulation as well.

@@ -291,6 +291,22 @@ TEST_F(CorrectionWindowTest, ClickingTheDucklingEndsTheCongratulationAtTheNextTi
     EXPECT_EQ(midi.sent()[0].velocity, 0);
 }
 
+// The duckling still walks for a moment after the window was closed by its button; a click on it
+// then must not leave the next correction closing the window instead of correcting.
+TEST_F(CorrectionWindowTest, DucklingClickedAfterTheWindowClosedLeavesTheNextCorrectionWhole) {
+    testing::writeAnswer(model, testing::cleanAnswer(24), 6, 4);
+    controller->correct();
+    ASSERT_TRUE(congratulation().ducklingTimer().isActive());
+    window().closeButton()->click();
+    ASSERT_FALSE(window().isLoaded());
+    QTest::mouseClick(congratulation().duckling(), Qt::LeftButton);
+    congratulation().congratulationTick();
+
+    controller->correct();
+    EXPECT_TRUE(window().isLoaded());
+    EXPECT_EQ(panels.openPanel(), SlidePanels::Panel::Correction);
+}
+
 TEST_F(CorrectionWindowTest, CorrectingClosesAnOpenMessagePanelFirst) {
     messagePanel->showPanel("hint", MessagePanel::kHintTag);
     ASSERT_EQ(panels.openPanel(), SlidePanels::Panel::Message);
