@@ -37,21 +37,27 @@ TEST_F(KeyboardFocusTest, F9CorrectsAgainRightAfterTheCorrectionWindowClosed) {
     EXPECT_EQ(model().editing().selectedChordSlot, 1);
 }
 
-// F5 to F7 after a click on a bar of the score window, on the tempo slider or on the frame
-// outside any pane.
+// F5 to F7 after a click on a bar of the score window, on the tempo slider or beside the score,
+// and when the frame was activated with no widget holding the focus.
 TEST_F(KeyboardFocusTest, PlaybackKeysWorkAfterAClickBesideTheScore) {
     ASSERT_TRUE(start());
     type(Qt::Key_F4);
     ASSERT_TRUE(model().editing().editMode == EditMode::Piano);
     QSlider* tempo = scoreEditor().pianoControls()->findChild<QSlider*>();
-    const std::vector<std::pair<const char*, QWidget*>> places = {
-        {"status bar", &scoreWindow().statusBar()},
-        {"tool bar", scoreWindow().toolBar()},
-        {"tempo slider", tempo},
-        {"score window", &scoreWindow()},
+    const std::vector<std::pair<const char*, std::function<void()>>> places = {
+        {"status bar", [this] { clickOn(&scoreWindow().statusBar()); }},
+        {"tool bar", [this] { clickOn(scoreWindow().toolBar()); }},
+        {"tempo slider", [this, tempo] { clickOn(tempo); }},
+        {"score window", [this] { clickOn(&scoreWindow()); }},
+        {"no focus",
+         [] {
+             if (QWidget* focused = QApplication::focusWidget()) {
+                 focused->clearFocus();
+             }
+         }},
     };
-    for (const auto& [name, widget] : places) {
-        clickOn(widget);
+    for (const auto& [name, act] : places) {
+        act();
         type(Qt::Key_F5);
         EXPECT_TRUE(transport().clockRunning()) << name;
         type(Qt::Key_F6);
