@@ -25,7 +25,7 @@ struct SurfaceText {
     bool operator==(const SurfaceText&) const = default;
 };
 
-// One score surface (picScore 0, 1 or 2): size, scroll position and the line drawing on it.
+// One score surface (0, 1 or 2): size, scroll position and the line drawing on it.
 // The glyph labels lie in the model's label arrays with surface = index.
 struct ScoreSurface {
     int index = 0;

@@ -25,7 +25,7 @@ void restack(PaneLayout& layout) {
     }
 }
 
-void barVisible(PaneLayout& layout, bool visible, int height) {
+void resizeForScoreBar(PaneLayout& layout, bool visible, int height) {
     const int change = visible ? height : -height;
     layout.scoreHeight += change;
     layout.browserHeight -= change;

@@ -46,7 +46,7 @@ PaneLayout initialPaneLayout(int frameWidth, int frameHeight);
 
 // A bar of the score window was shown or hidden: the score window grows or shrinks by the bar's
 // height, the browser pane gives or takes the same, and the panes are stacked again.
-void barVisible(PaneLayout& layout, bool visible, int height);
+void resizeForScoreBar(PaneLayout& layout, bool visible, int height);
 
 // Puts the panes directly above each other in the current order.
 void restack(PaneLayout& layout);

@@ -163,7 +163,7 @@ TEST_F(ApplicationTest, CommandLineExerciseIsOpenedAfterTheSample) {
     EXPECT_EQ(h.state.document.documentPath, named);
     EXPECT_EQ(h.state.document.header.exerciseId, "s2-005");
     EXPECT_TRUE(h.state.pendingCommand.isNone());
-    EXPECT_FALSE(score().timerInterval3().isActive());
+    EXPECT_FALSE(score().deferredReportTimer().isActive());
     EXPECT_EQ(frame().windowTitle().toStdString(), "Velsora[" + named + "]");
     EXPECT_EQ(score().statusBar().panelText(StatusPanel::File), "s2-005");
     EXPECT_EQ(score().statusBar().panelText(StatusPanel::Key), "G :");
@@ -194,20 +194,20 @@ TEST_F(ApplicationTest, HandedOverMissingFileIsReportedByTheTimer) {
     h.state.pendingCommand = PendingCommand::path(missing);
     score().activate();
     EXPECT_TRUE(h.presenter.shown.empty()) << "deferred, not shown at once";
-    EXPECT_TRUE(score().timerInterval3().isActive());
-    EXPECT_EQ(score().timerInterval3().interval(), 2000);
+    EXPECT_TRUE(score().deferredReportTimer().isActive());
+    EXPECT_EQ(score().deferredReportTimer().interval(), 2000);
     EXPECT_TRUE(h.state.pendingCommand.isPath());
 
     score().showDeferredReport();
     ASSERT_EQ(h.presenter.shown.size(), 1u);
     EXPECT_EQ(h.presenter.shown[0].text, missing + "が見つかりません｡");
     EXPECT_EQ(h.presenter.shown[0].icon, MessageIcon::Exclamation);
-    EXPECT_FALSE(score().timerInterval3().isActive());
+    EXPECT_FALSE(score().deferredReportTimer().isActive());
     EXPECT_TRUE(h.state.pendingCommand.isNone());
     EXPECT_EQ(h.state.document.header.exerciseId, "st01") << "the previous document stays";
 
     score().activate();
-    EXPECT_FALSE(score().timerInterval3().isActive());
+    EXPECT_FALSE(score().deferredReportTimer().isActive());
 }
 
 TEST_F(ApplicationTest, HandedOverExerciseOpensAtActivation) {
@@ -218,7 +218,7 @@ TEST_F(ApplicationTest, HandedOverExerciseOpensAtActivation) {
     score().activate();
     EXPECT_EQ(h.state.document.documentPath, path);
     EXPECT_TRUE(h.state.pendingCommand.isNone());
-    EXPECT_FALSE(score().timerInterval3().isActive());
+    EXPECT_FALSE(score().deferredReportTimer().isActive());
 }
 
 TEST_F(ApplicationTest, FocusFromTheBrowserActivatesAfterTheHandler) {
@@ -226,7 +226,7 @@ TEST_F(ApplicationTest, FocusFromTheBrowserActivatesAfterTheHandler) {
     const std::string path = h.folder.file("b.hm");
     writeExercise(path, exercise("b1"));
     QApplication::setActiveWindow(&frame());
-    auto* address = frame().browserPane().findChild<QComboBox*>("cboAddress");
+    auto* address = frame().browserPane().findChild<QComboBox*>("addressBox");
     ASSERT_NE(address, nullptr);
     address->setFocus();
     QCoreApplication::processEvents();
@@ -477,10 +477,10 @@ TEST_F(ApplicationTest, FullScreenAndFlip) {
     EXPECT_FALSE(score().isEnabled());
     EXPECT_FALSE(frame().action(C::Save)->isEnabled());
     EXPECT_FALSE(frame().action(C::SwapPanes)->isEnabled());
-    EXPECT_FALSE(frame().browserPane().button("Flip")->isEnabled());
+    EXPECT_FALSE(frame().browserPane().button(C::SwapPanes)->isEnabled());
     EXPECT_EQ(frame().action(C::FullScreenBrowser)->text(), "元に戻す　全画面(&A)");
 
-    frame().browserPane().button("AllDisplay")->trigger();
+    frame().browserPane().button(C::FullScreenBrowser)->trigger();
     EXPECT_EQ(frame().paneLayout(), normal);
     EXPECT_TRUE(score().isEnabled());
     EXPECT_TRUE(frame().action(C::Save)->isEnabled());

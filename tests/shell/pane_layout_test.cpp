@@ -34,17 +34,17 @@ TEST(PaneLayout, InitialStack) {
 
 TEST(PaneLayout, BarsMoveHeightBetweenPanes) {
     PaneLayout layout = frame();
-    barVisible(layout, false, kToolBarHeight);
+    resizeForScoreBar(layout, false, kToolBarHeight);
     EXPECT_EQ(layout.scoreHeight, 4350);
     EXPECT_EQ(layout.browserTop, 4350);
     EXPECT_EQ(layout.browserHeight, 5850);
-    barVisible(layout, true, kToolBarHeight);
+    resizeForScoreBar(layout, true, kToolBarHeight);
     EXPECT_EQ(layout, frame());
 
     // With the browser on top the score window stays directly below it.
     layout.browserOnTop = true;
     restack(layout);
-    barVisible(layout, false, kStatusBarHeight);
+    resizeForScoreBar(layout, false, kStatusBarHeight);
     EXPECT_EQ(layout.browserTop, 0);
     EXPECT_EQ(layout.scoreTop, layout.browserHeight);
     EXPECT_EQ(layout.browserHeight, 5500);

@@ -23,11 +23,11 @@ TEST(AboutBox, VersionAndMissingSystemInformation) {
         return false;
     });
     EXPECT_EQ(about.windowTitle(), "ﾊﾞｰｼﾞｮﾝ情報 ");
-    EXPECT_EQ(about.lblVersion()->text().toStdString(), versionText(programVersion()));
-    EXPECT_TRUE(about.lblProductName()->text().isEmpty());
-    EXPECT_EQ(about.cmdSysInfo()->text(), "System(&S)...");
+    EXPECT_EQ(about.versionLabel()->text().toStdString(), versionText(programVersion()));
+    EXPECT_TRUE(about.productNameLabel()->text().isEmpty());
+    EXPECT_EQ(about.systemInfoButton()->text(), "System(&S)...");
 
-    about.cmdSysInfo()->click();
+    about.systemInfoButton()->click();
     EXPECT_TRUE(tried);
     ASSERT_EQ(presenter.shown.size(), 1u);
     EXPECT_EQ(presenter.shown[0].text, "現時点ではｼｽﾃﾑ情報を使用できません");
@@ -36,7 +36,7 @@ TEST(AboutBox, VersionAndMissingSystemInformation) {
 
 TEST(SplashWindow, ShowsTheVersion) {
     SplashWindow splash;
-    EXPECT_EQ(splash.lblVersion()->text().toStdString(), versionText(programVersion()));
+    EXPECT_EQ(splash.versionLabel()->text().toStdString(), versionText(programVersion()));
 }
 
 TEST(FileConvertWindow, UnderConstruction) {

@@ -17,7 +17,7 @@ namespace velsora {
 
 class MessagePresenter;
 
-// The chord symbol dialog dlgChord: the tree of the symbols the exercise admits, the text box
+// The chord symbol dialog: the tree of the symbols the exercise admits, the text box
 // for typing a symbol (digits stand for Roman numerals), OK and Cancel. The rules live in
 // ChordDialog; this window shows them.
 class ChordDialogWindow : public QDialog {

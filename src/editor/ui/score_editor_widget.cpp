@@ -32,7 +32,7 @@ ScoreEditorWidget::ScoreEditorWidget(ExerciseDocument& document, MessagePresente
                                      AnimationPacer& pacer, QWidget* parent)
     : QWidget(parent), m_messages(messages), m_pacer(pacer), m_model(document),
       m_toolBar(new ScoreToolBar), m_scrollBar(nullptr), m_noteName(nullptr), m_controls(nullptr) {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(QStringLiteral("scoreEditor"));
     m_clickContext.exerciseOpen = false;
     m_model.setChordBoxSelectedHook([this](int box) { chordBoxSelected(box); });
     buildStrip();
@@ -66,7 +66,7 @@ void ScoreEditorWidget::buildStrip() {
     m_surfaces[2]->move(0, 0);
     for (int i = 0; i < 2; ++i) {
         QWidget* base = new QWidget(this);
-        base->setObjectName(QStringLiteral("picBase_%1").arg(i));
+        base->setObjectName(QStringLiteral("scoreContainer%1").arg(i));
         base->setAutoFillBackground(true);
         QPalette palette = base->palette();
         palette.setColor(QPalette::Window, Qt::white);
@@ -80,14 +80,14 @@ void ScoreEditorWidget::buildStrip() {
     }
 
     m_noteName = new QLabel(m_surfaces[0]);
-    m_noteName->setObjectName(QStringLiteral("lblNoteNumber"));
+    m_noteName->setObjectName(QStringLiteral("noteNameLabel"));
     m_noteName->setStyleSheet(
         QStringLiteral("background-color: #ffffe1; border: 1px solid #808080; padding: 0px 2px;"));
     m_noteName->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_noteName->hide();
 
     m_scrollBar = new QScrollBar(Qt::Horizontal, this);
-    m_scrollBar->setObjectName(QStringLiteral("FlatScrollBar1"));
+    m_scrollBar->setObjectName(QStringLiteral("scoreScrollBar"));
     m_scrollBar->hide();
     connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         m_model.setScrollValue(value);

@@ -29,9 +29,9 @@ class MessagePresenter;
 class ScoreToolBar;
 class ScoreWidget;
 
-// The score window's content (frmMain): the score strip with surface 0 (the exercise), surface 1
+// The score window's content: the score strip with surface 0 (the exercise), surface 1
 // (generated answers, hidden until shown) and the chord-member panel behind their left end, the
-// horizontal scroll bar, the floating note-name label, and the tool bar tbToolBar with its lamps.
+// horizontal scroll bar, the floating note-name label, and the tool bar with its lamps.
 // It paints the score model and forwards pointer and key events to the editing engine; refused
 // edits beep. The main window places toolBar() above it and connects the signals.
 class ScoreEditorWidget : public QWidget {
@@ -65,9 +65,9 @@ public:
     void setCatalogue(const ChordCatalogue* catalogue);
     void setKeyNameStyle(int style);
     void setHideChordBoxTip(bool hide) { m_hideChordBoxTip = hide; }
-    // mnuViewChordMember: a selected chord that holds the given note opens the panel.
+    // The chord-member view is ticked: a selected chord that holds the given note opens the panel.
     void setShowChordMembers(bool show) { m_showChordMembers = show; }
-    // mnuViewNotePanel: the pitch name follows the pointer in Write mode.
+    // The note-name view is ticked: the pitch name follows the pointer in Write mode.
     void setNotePanel(bool show);
     // Menu states a tool bar click depends on (Save and Print enabled).
     void setToolClickContext(bool saveEnabled, bool printEnabled);

@@ -19,7 +19,7 @@ QString qs(std::string_view text) {
 } // namespace
 
 ScoreToolBar::ScoreToolBar(QWidget* parent) : QToolBar(parent) {
-    setObjectName(QStringLiteral("tbToolBar"));
+    setObjectName(QStringLiteral("scoreToolBar"));
     setMovable(false);
     setFloatable(false);
     setIconSize(QSize(22, 22));

@@ -13,7 +13,7 @@ namespace velsora {
 
 ScoreWidget::ScoreWidget(const ScoreModel& model, int surface, QWidget* parent)
     : QWidget(parent), m_model(model), m_surface(surface) {
-    setObjectName(QStringLiteral("picScore_%1").arg(surface));
+    setObjectName(QStringLiteral("scoreSurface%1").arg(surface));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(surface == 0 ? Qt::StrongFocus : Qt::NoFocus);

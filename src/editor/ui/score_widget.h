@@ -7,7 +7,7 @@ namespace velsora {
 
 class ScoreModel;
 
-// One score surface (picScore 0, 1 or 2): paints the model's furniture and glyph labels of that
+// One score surface (0, 1 or 2): paints the model's furniture and glyph labels of that
 // surface and reports pointer and key events in surface pixels. The window decides what they do.
 class ScoreWidget : public QWidget {
     Q_OBJECT

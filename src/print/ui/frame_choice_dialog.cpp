@@ -22,12 +22,12 @@ constexpr int kDialogWidth = 4000;
 } // namespace
 
 FrameChoiceDialog::FrameChoiceDialog(QWidget* owner) : QDialog(owner) {
-    setObjectName("frmSelect");
+    setObjectName("frameChoiceDialog");
     setWindowTitle("印刷");
-    m_lblSelect = new QLabel("印刷するウィンドウを選択してください｡", this);
-    m_lblSelect->setObjectName("lblSelect");
-    m_lblSelect->move(px(480), px(240));
-    m_lblSelect->adjustSize();
+    m_prompt = new QLabel("印刷するウィンドウを選択してください｡", this);
+    m_prompt->setObjectName("prompt");
+    m_prompt->move(px(480), px(240));
+    m_prompt->adjustSize();
 
     m_option0 = new QRadioButton("解説", this);
     m_option0->setObjectName("optSelect0");
@@ -40,22 +40,22 @@ FrameChoiceDialog::FrameChoiceDialog(QWidget* owner) : QDialog(owner) {
     m_option0->setChecked(true);
 
     const int buttonTop = option1Top + kOptionHeight + 300;
-    m_cmdOK = new QPushButton("OK(&O)", this);
-    m_cmdOK->setObjectName("cmdOK");
-    m_cmdOK->setGeometry(px(1080), px(buttonTop), px(kButtonWidth), px(kButtonHeight));
-    m_cmdOK->setDefault(true);
-    m_cmdCancel = new QPushButton("ｷｬﾝｾﾙ(&C)", this);
-    m_cmdCancel->setObjectName("cmdCancel");
-    m_cmdCancel->setGeometry(px(2640), px(buttonTop), px(kButtonWidth), px(kButtonHeight));
-    setFixedSize(std::max(px(kDialogWidth), m_lblSelect->geometry().right() + px(480)),
+    m_okButton = new QPushButton("OK(&O)", this);
+    m_okButton->setObjectName("okButton");
+    m_okButton->setGeometry(px(1080), px(buttonTop), px(kButtonWidth), px(kButtonHeight));
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton("ｷｬﾝｾﾙ(&C)", this);
+    m_cancelButton->setObjectName("cancelButton");
+    m_cancelButton->setGeometry(px(2640), px(buttonTop), px(kButtonWidth), px(kButtonHeight));
+    setFixedSize(std::max(px(kDialogWidth), m_prompt->geometry().right() + px(480)),
                  px(buttonTop + 1000));
 
-    connect(m_cmdOK, &QPushButton::clicked, this, [this] {
+    connect(m_okButton, &QPushButton::clicked, this, [this] {
         // The first chosen option; 0 when none is.
         m_tag = m_option1->isChecked() && !m_option0->isChecked() ? "1" : "0";
         accept();
     });
-    connect(m_cmdCancel, &QPushButton::clicked, this, [this] {
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] {
         m_tag.clear();
         reject();
     });

@@ -10,7 +10,7 @@ class QRadioButton;
 
 namespace velsora {
 
-// The choice of the browser frame to print (frmSelect): the explanation ("解説") or the exercise
+// The choice of the browser frame to print: the explanation ("解説") or the exercise
 // list ("課題"). Its Tag is the index of the chosen option, or empty when cancelled.
 class FrameChoiceDialog : public QDialog {
     Q_OBJECT
@@ -22,17 +22,17 @@ public:
     std::optional<int> choose();
 
     QRadioButton* option(int index) const { return index == 0 ? m_option0 : m_option1; }
-    QPushButton* okButton() const { return m_cmdOK; }
-    QPushButton* cancelButton() const { return m_cmdCancel; }
+    QPushButton* okButton() const { return m_okButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
     // The Tag: the chosen index as text, or "" after Cancel.
     const QString& tag() const { return m_tag; }
 
 private:
-    QLabel* m_lblSelect;
+    QLabel* m_prompt;
     QRadioButton* m_option0;
     QRadioButton* m_option1;
-    QPushButton* m_cmdOK;
-    QPushButton* m_cmdCancel;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
     QString m_tag;
 };
 

@@ -25,26 +25,26 @@ constexpr int kBusyWatchMilliseconds = 5;
 
 PagePrintWindow::PagePrintWindow(PrintDialogs& dialogs, QWidget* owner)
     : QWidget(owner, Qt::Window), m_dialogs(dialogs) {
-    setObjectName("frmDrawBrowser");
+    setObjectName("pagePrintWindow");
     setAttribute(Qt::WA_DeleteOnClose);
     resize(px(9015), px(6690));
 
-    m_cmdPrint = new QPushButton(QIcon::fromTheme("document-print"), "印刷(&P)", this);
-    m_cmdPrint->setObjectName("cmdPrint");
-    m_cmdPrint->setGeometry(px(120), px(kButtonTop), px(kButtonWidth), px(kButtonHeight));
-    m_cmdClose = new QPushButton("閉じる(&C)", this);
-    m_cmdClose->setObjectName("cmdClose");
-    m_cmdClose->setGeometry(px(1080), px(kButtonTop), px(kButtonWidth), px(kButtonHeight));
+    m_printButton = new QPushButton(QIcon::fromTheme("document-print"), "印刷(&P)", this);
+    m_printButton->setObjectName("printButton");
+    m_printButton->setGeometry(px(120), px(kButtonTop), px(kButtonWidth), px(kButtonHeight));
+    m_closeButton = new QPushButton("閉じる(&C)", this);
+    m_closeButton->setObjectName("closeButton");
+    m_closeButton->setGeometry(px(1080), px(kButtonTop), px(kButtonWidth), px(kButtonHeight));
     // Beyond the print command, the page can be looked at as it will come out of the printer.
-    m_cmdPreview = new QPushButton("ﾌﾟﾚﾋﾞｭｰ(&V)", this);
-    m_cmdPreview->setObjectName("cmdPreview");
-    m_cmdPreview->setGeometry(px(2040), px(kButtonTop), px(kButtonWidth), px(kButtonHeight));
-    connect(m_cmdPrint, &QPushButton::clicked, this, &PagePrintWindow::print);
-    connect(m_cmdPreview, &QPushButton::clicked, this, &PagePrintWindow::preview);
-    connect(m_cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    m_previewButton = new QPushButton("ﾌﾟﾚﾋﾞｭｰ(&V)", this);
+    m_previewButton->setObjectName("previewButton");
+    m_previewButton->setGeometry(px(2040), px(kButtonTop), px(kButtonWidth), px(kButtonHeight));
+    connect(m_printButton, &QPushButton::clicked, this, &PagePrintWindow::print);
+    connect(m_previewButton, &QPushButton::clicked, this, &PagePrintWindow::preview);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     m_view = new QWebEngineView(this);
-    m_view->setObjectName("brwWebBrowser");
+    m_view->setObjectName("pageView");
     m_view->move(0, px(kViewTop));
     connect(m_view, &QWebEngineView::loadStarted, this, [this] { m_busy = true; });
     connect(m_view, &QWebEngineView::loadFinished, this, [this] {
@@ -56,12 +56,12 @@ PagePrintWindow::PagePrintWindow(PrintDialogs& dialogs, QWidget* owner)
         emit printed(ok);
     });
 
-    m_timTimer.setInterval(kBusyWatchMilliseconds);
-    connect(&m_timTimer, &QTimer::timeout, this, [this] {
+    m_busyWatch.setInterval(kBusyWatchMilliseconds);
+    connect(&m_busyWatch, &QTimer::timeout, this, [this] {
         if (m_busy) {
             setWindowTitle("読み込み中...");
         } else {
-            m_timTimer.stop();
+            m_busyWatch.stop();
             showTitle();
         }
     });
@@ -81,7 +81,7 @@ void PagePrintWindow::load() {
         return;
     }
     m_busy = true;
-    m_timTimer.start();
+    m_busyWatch.start();
     m_view->load(QUrl(QString::fromStdString(m_startingAddress)));
 }
 
@@ -96,7 +96,7 @@ void PagePrintWindow::afterLoad(const std::function<void()>& then) {
         then();
     });
     m_busy = true;
-    m_timTimer.start();
+    m_busyWatch.start();
     m_view->load(QUrl(QString::fromStdString(m_startingAddress)));
 }
 

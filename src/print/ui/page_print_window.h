@@ -15,7 +15,7 @@ namespace velsora {
 
 class PrintDialogs;
 
-// The page-print window (frmDrawBrowser): shows the page of one browser frame in its own web
+// The page-print window: shows the page of one browser frame in its own web
 // view and prints it through the print dialog, or shows it in the print preview. Each print
 // command opens a new window; it deletes itself when closed.
 class PagePrintWindow : public QWidget {
@@ -30,13 +30,13 @@ public:
     // Loading: shows the window and loads the starting address (nothing when it is empty).
     void load();
 
-    // cmdPrint: loads the page again, then asks for the printer and prints it.
+    // The print button: loads the page again, then asks for the printer and prints it.
     void print();
     // The print preview of the page, from which it can be printed as well.
     void preview();
 
     QWebEngineView* view() const { return m_view; }
-    QPushButton* printButton() const { return m_cmdPrint; }
+    QPushButton* printButton() const { return m_printButton; }
     bool isBusy() const { return m_busy; }
 
 signals:
@@ -52,11 +52,11 @@ private:
     void printTo(QPrinter& printer);
 
     PrintDialogs& m_dialogs;
-    QPushButton* m_cmdPrint;
-    QPushButton* m_cmdPreview;
-    QPushButton* m_cmdClose;
+    QPushButton* m_printButton;
+    QPushButton* m_previewButton;
+    QPushButton* m_closeButton;
     QWebEngineView* m_view;
-    QTimer m_timTimer;
+    QTimer m_busyWatch;
     std::string m_startingAddress;
     std::unique_ptr<QPrinter> m_printer;
     bool m_busy = false;

@@ -12,7 +12,7 @@ namespace velsora {
 class MessagePresenter;
 struct Settings;
 
-// The about box (frmAbout): product, version, description and disclaimer, with OK and a button
+// The about box: product, version, description and disclaimer, with OK and a button
 // that starts the system information tool.
 class AboutBox : public QDialog {
     Q_OBJECT
@@ -27,16 +27,16 @@ public:
     // StartSysInfo: the failure message when the tool cannot be started.
     void startSysInfo();
 
-    QLabel* lblVersion() const { return m_lblVersion; }
-    QLabel* lblProductName() const { return m_lblProductName; }
-    QPushButton* cmdSysInfo() const { return m_cmdSysInfo; }
+    QLabel* versionLabel() const { return m_versionLabel; }
+    QLabel* productNameLabel() const { return m_productNameLabel; }
+    QPushButton* systemInfoButton() const { return m_systemInfoButton; }
 
 private:
     MessagePresenter& m_messages;
     std::function<bool()> m_startSystemInfo;
-    QLabel* m_lblProductName;
-    QLabel* m_lblVersion;
-    QPushButton* m_cmdSysInfo;
+    QLabel* m_productNameLabel;
+    QLabel* m_versionLabel;
+    QPushButton* m_systemInfoButton;
 };
 
 // Starts the first system information tool installed; false when there is none or it failed.

@@ -153,12 +153,12 @@ bool Application::loadScoreWindow() {
     const BarStartupPlan plan =
         applyViewSettings(m_state.menus, m_state.settings, m_state.settingsFileExisted);
     if (plan.hideStatusBar) {
-        m_frame->barVisible(ScoreBar::StatusBar, false, kStatusBarHeight);
+        m_frame->setScoreBarVisible(ScoreBar::StatusBar, false, kStatusBarHeight);
     }
     if (plan.hideToolBar) {
-        m_frame->barVisible(ScoreBar::ToolBar, false, kToolBarHeight);
+        m_frame->setScoreBarVisible(ScoreBar::ToolBar, false, kToolBarHeight);
     }
-    m_frame->barVisible2(plan.browserToolbarVisible);
+    m_frame->setBrowserToolBarVisible(plan.browserToolbarVisible);
 
     ScoreEditor& editor = score.editor();
     editor.setPianoButtonEnabled(false);

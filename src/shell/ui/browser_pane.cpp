@@ -30,21 +30,32 @@ namespace velsora {
 
 namespace {
 
-struct ButtonEntry {
-    const char* key;
+struct NavigationButton {
+    PageNavigation navigation;
+    const char* name;
     const char* toolTip;
     QStyle::StandardPixmap icon;
 };
 
-constexpr ButtonEntry kButtons[] = {
-    {"Back", "戻る", QStyle::SP_ArrowBack},
-    {"Forward", "進む", QStyle::SP_ArrowForward},
-    {"Stop", "中止", QStyle::SP_BrowserStop},
-    {"Refresh", "更新", QStyle::SP_BrowserReload},
-    {"Home", "Velsoraのﾎｰﾑﾍﾟｰｼﾞ", QStyle::SP_DirHomeIcon},
-    {"AllDisplay", "全画面表示", QStyle::SP_TitleBarMaxButton},
-    {"Flip", "上下入替", QStyle::SP_ArrowUp},
-    {"Print", "印刷", QStyle::SP_FileDialogDetailedView},
+struct CommandButton {
+    Command command;
+    const char* toolTip;
+    QStyle::StandardPixmap icon;
+};
+
+// The navigation buttons come first on the tool bar, the frame's commands after them.
+constexpr NavigationButton kNavigationButtons[] = {
+    {PageNavigation::Back, "Back", "戻る", QStyle::SP_ArrowBack},
+    {PageNavigation::Forward, "Forward", "進む", QStyle::SP_ArrowForward},
+    {PageNavigation::Stop, "Stop", "中止", QStyle::SP_BrowserStop},
+    {PageNavigation::Refresh, "Refresh", "更新", QStyle::SP_BrowserReload},
+    {PageNavigation::Home, "Home", "Velsoraのﾎｰﾑﾍﾟｰｼﾞ", QStyle::SP_DirHomeIcon},
+};
+
+constexpr CommandButton kCommandButtons[] = {
+    {Command::FullScreenBrowser, "全画面表示", QStyle::SP_TitleBarMaxButton},
+    {Command::SwapPanes, "上下入替", QStyle::SP_ArrowUp},
+    {Command::PrintBrowserPage, "印刷", QStyle::SP_FileDialogDetailedView},
 };
 
 // The address box stands on the tool bar row, 4500 twips from the left.
@@ -76,28 +87,28 @@ QString exerciseTitle(const std::string& path, const std::string& id) {
 } // namespace
 
 BrowserPane::BrowserPane(QWidget* area) : QWidget(area) {
-    setObjectName("frmVLSBrowser");
+    setObjectName("browserPane");
     setAutoFillBackground(true);
     buildToolBar();
 
-    m_cboAddress = new QComboBox(this);
-    m_cboAddress->setObjectName("cboAddress");
-    m_cboAddress->setEditable(true);
-    m_cboAddress->setInsertPolicy(QComboBox::NoInsert);
-    connect(m_cboAddress->lineEdit(), &QLineEdit::textEdited, this,
+    m_addressBox = new QComboBox(this);
+    m_addressBox->setObjectName("addressBox");
+    m_addressBox->setEditable(true);
+    m_addressBox->setInsertPolicy(QComboBox::NoInsert);
+    connect(m_addressBox->lineEdit(), &QLineEdit::textEdited, this,
             [this] { m_addressPending = true; });
-    connect(m_cboAddress, &QComboBox::activated, this, [this] {
+    connect(m_addressBox, &QComboBox::activated, this, [this] {
         if (!m_suppressAddressNavigation) {
             addressChosen();
         }
     });
-    connect(m_cboAddress->lineEdit(), &QLineEdit::returnPressed, this, [this] { addressChosen(); });
+    connect(m_addressBox->lineEdit(), &QLineEdit::returnPressed, this, [this] { addressChosen(); });
 
     // A private profile: the pages are local, nothing is kept on disk.
     m_profile = new QWebEngineProfile(this);
     m_coursePage = new CoursePage(m_profile, this);
     m_view = new QWebEngineView(this);
-    m_view->setObjectName("brwWebBrowser");
+    m_view->setObjectName("pageView");
     m_view->setPage(m_coursePage);
     m_view->installEventFilter(this);
     connect(m_coursePage, &CoursePage::exerciseLinkFollowed, this,
@@ -116,10 +127,10 @@ BrowserPane::BrowserPane(QWidget* area) : QWidget(area) {
         navigationCompleted();
     });
 
-    m_timTimer.setInterval(kBusyWatchMilliseconds);
-    connect(&m_timTimer, &QTimer::timeout, this, [this] {
+    m_busyWatch.setInterval(kBusyWatchMilliseconds);
+    connect(&m_busyWatch, &QTimer::timeout, this, [this] {
         if (!m_busy) {
-            m_timTimer.stop();
+            m_busyWatch.stop();
             unsetCursor();
         }
     });
@@ -136,15 +147,29 @@ BrowserPane::~BrowserPane() {
 
 void BrowserPane::buildToolBar() {
     m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName("tbToolBar");
+    m_toolBar->setObjectName("browserToolBar");
     m_toolBar->setIconSize(QSize(16, 16));
-    for (const ButtonEntry& entry : kButtons) {
-        QAction* action = m_toolBar->addAction(style()->standardIcon(entry.icon), entry.toolTip);
-        action->setObjectName(entry.key);
-        action->setToolTip(entry.toolTip);
-        const std::string key = entry.key;
-        connect(action, &QAction::triggered, this, [this, key] { buttonClicked(key); });
-        m_buttons[key] = action;
+    const auto addButton = [this](QStyle::StandardPixmap icon, const char* toolTip,
+                                  const QString& name) {
+        QAction* action = m_toolBar->addAction(style()->standardIcon(icon), toolTip);
+        action->setObjectName(name);
+        action->setToolTip(toolTip);
+        return action;
+    };
+    for (const NavigationButton& entry : kNavigationButtons) {
+        QAction* action = addButton(entry.icon, entry.toolTip, entry.name);
+        const PageNavigation navigation = entry.navigation;
+        connect(action, &QAction::triggered, this,
+                [this, navigation] { navigationClicked(navigation); });
+    }
+    for (const CommandButton& entry : kCommandButtons) {
+        const std::string_view name = commandInfo(entry.command).name;
+        QAction* action =
+            addButton(entry.icon, entry.toolTip,
+                      QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        const Command command = entry.command;
+        connect(action, &QAction::triggered, this, [this, command] { commandClicked(command); });
+        m_commandButtons[command] = action;
     }
 }
 
@@ -179,30 +204,42 @@ void BrowserPane::navigate(const std::string& address) {
     m_view->load(addressUrl(address));
 }
 
-void BrowserPane::buttonClicked(const std::string& key) {
+void BrowserPane::navigationClicked(PageNavigation navigation) {
     startBusyWatch();
-    if (key == "Back") {
+    switch (navigation) {
+    case PageNavigation::Back:
         m_view->back();
-    } else if (key == "Forward") {
+        break;
+    case PageNavigation::Forward:
         m_view->forward();
-    } else if (key == "Stop") {
-        m_timTimer.stop();
+        break;
+    case PageNavigation::Stop:
+        m_busyWatch.stop();
         unsetCursor();
         m_view->stop();
-    } else if (key == "Refresh") {
+        break;
+    case PageNavigation::Refresh:
         m_view->reload();
-    } else if (key == "Home") {
+        break;
+    case PageNavigation::Home:
         if (m_hooks.homeAddress) {
             navigate(m_hooks.homeAddress());
         }
-    } else if (m_handler) {
-        m_handler(key);
+        break;
+    }
+}
+
+void BrowserPane::commandClicked(Command command) {
+    // Every button shows the busy cursor until the page is idle, the frame's ones as well.
+    startBusyWatch();
+    if (m_commandHandler) {
+        m_commandHandler(command);
     }
 }
 
 void BrowserPane::startBusyWatch() {
     setCursor(Qt::BusyCursor);
-    m_timTimer.start();
+    m_busyWatch.start();
 }
 
 void BrowserPane::exerciseLinkFollowed(const QString& address) {
@@ -233,23 +270,23 @@ void BrowserPane::navigationCompleted() {
     }
     m_addressPending = false;
     std::vector<std::string> list;
-    for (int i = 0; i < m_cboAddress->count(); ++i) {
-        list.push_back(m_cboAddress->itemText(i).toStdString());
+    for (int i = 0; i < m_addressBox->count(); ++i) {
+        list.push_back(m_addressBox->itemText(i).toStdString());
     }
     list = withVisitedAddress(std::move(list), m_view->url().toString().toStdString());
     m_suppressAddressNavigation = true;
-    m_cboAddress->clear();
+    m_addressBox->clear();
     for (const std::string& entry : list) {
-        m_cboAddress->addItem(qText(entry));
+        m_addressBox->addItem(qText(entry));
     }
-    m_cboAddress->setCurrentIndex(0);
+    m_addressBox->setCurrentIndex(0);
     m_suppressAddressNavigation = false;
 }
 
 void BrowserPane::addressChosen() {
     startBusyWatch();
     m_addressPending = true;
-    navigate(m_cboAddress->currentText().toStdString());
+    navigate(m_addressBox->currentText().toStdString());
 }
 
 QString BrowserPane::courseMarksJson() const {
@@ -318,7 +355,7 @@ void BrowserPane::setPrintDialogs(std::unique_ptr<PrintDialogs> dialogs) {
 
 int BrowserPane::setToolbarVisible(bool visible) {
     m_toolBar->setVisible(visible);
-    m_cboAddress->setVisible(visible);
+    m_addressBox->setVisible(visible);
     placePage();
     return visible ? 1 : 2;
 }
@@ -328,11 +365,11 @@ bool BrowserPane::isToolbarVisible() const {
 }
 
 void BrowserPane::setAllDisplayToolTip(const QString& tip) {
-    m_buttons.at("AllDisplay")->setToolTip(tip);
+    m_commandButtons.at(Command::FullScreenBrowser)->setToolTip(tip);
 }
 
 void BrowserPane::setFlipEnabled(bool enabled) {
-    m_buttons.at("Flip")->setEnabled(enabled);
+    m_commandButtons.at(Command::SwapPanes)->setEnabled(enabled);
 }
 
 void BrowserPane::setPageVisible(bool visible) {
@@ -343,13 +380,13 @@ QWidget* BrowserPane::page() const {
     return m_view;
 }
 
-QAction* BrowserPane::button(const std::string& key) const {
-    auto found = m_buttons.find(key);
-    return found == m_buttons.end() ? nullptr : found->second;
+QAction* BrowserPane::button(Command command) const {
+    auto found = m_commandButtons.find(command);
+    return found == m_commandButtons.end() ? nullptr : found->second;
 }
 
-void BrowserPane::setButtonHandler(std::function<void(const std::string&)> handler) {
-    m_handler = std::move(handler);
+void BrowserPane::setCommandHandler(std::function<void(Command)> handler) {
+    m_commandHandler = std::move(handler);
 }
 
 void BrowserPane::resizeEvent(QResizeEvent* event) {
@@ -384,7 +421,7 @@ void BrowserPane::placePage() {
     const int toolbarHeight = m_toolBar->sizeHint().height();
     m_toolBar->setGeometry(0, 0, width(), toolbarHeight);
     const int addressWidth = std::max(80, width() - kAddressLeftPixels - 3600 / kTwipsPerPixel);
-    m_cboAddress->setGeometry(kAddressLeftPixels, (toolbarHeight - 22) / 2, addressWidth, 22);
+    m_addressBox->setGeometry(kAddressLeftPixels, (toolbarHeight - 22) / 2, addressWidth, 22);
     const BrowserPagePlacement placement = browserPagePlacement(
         isToolbarVisible(), pixelsToTwips(toolbarHeight), pixelsToTwips(height()));
     m_view->setGeometry(0, twipsToPixels(placement.pageTop), width() - 100 / kTwipsPerPixel,

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "editor/command.h"
 #include "shell/browser_addresses.h"
 
 class QAction;
@@ -22,6 +23,9 @@ class CoursePage;
 class CourseProgress;
 class PagePrintWindow;
 class PrintDialogs;
+
+// The tool bar buttons that move around the pages.
+enum class PageNavigation { Back, Forward, Stop, Refresh, Home };
 
 // What the browser pane asks of the rest of the program.
 struct BrowserPaneHooks {
@@ -43,7 +47,7 @@ struct BrowserPaneHooks {
     std::function<std::string()> homeAddress;
 };
 
-// The exercise browser pane (frmVLSBrowser) in the frame below (or, swapped, above) the score
+// The exercise browser pane in the frame below (or, swapped, above) the score
 // window: the tool bar with the address box and the course pages in a web view. Exercise links
 // are not followed but handed to the score window; the last address of the main window and of
 // the frames "Comment" and "Exercises" is kept for printing; answered exercises are marked.
@@ -68,7 +72,7 @@ public:
     void load();
     void navigate(const std::string& address);
 
-    // BarVisible2: shows or hides the tool bar and places the page control below it. Returns
+    // Shows or hides the tool bar and places the page control below it. Returns
     // the browser tool bar state (1 shown, 2 hidden).
     int setToolbarVisible(bool visible);
     bool isToolbarVisible() const;
@@ -94,10 +98,11 @@ public:
     // Whether the page is still loading (the busy watch runs).
     bool isBusy() const { return m_busy; }
 
-    // The button actions by key ("Back", "Forward", "Stop", "Refresh", "Home", "AllDisplay",
-    // "Flip", "Print"); the frame's handler receives the layout and print buttons.
-    QAction* button(const std::string& key) const;
-    void setButtonHandler(std::function<void(const std::string& key)> handler);
+    // The tool bar buttons that stand for frame commands (full screen, swapping the panes,
+    // printing the page); the pane handles its page navigation buttons itself and hands these to
+    // the command handler.
+    QAction* button(Command command) const;
+    void setCommandHandler(std::function<void(Command)> handler);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -105,7 +110,8 @@ protected:
 
 private:
     void buildToolBar();
-    void buttonClicked(const std::string& key);
+    void navigationClicked(PageNavigation navigation);
+    void commandClicked(Command command);
     void placePage();
     void startBusyWatch();
     void exerciseLinkFollowed(const QString& address);
@@ -115,13 +121,13 @@ private:
     QString courseMarksJson() const;
 
     QToolBar* m_toolBar = nullptr;
-    QComboBox* m_cboAddress = nullptr;
+    QComboBox* m_addressBox = nullptr;
     QWebEngineProfile* m_profile = nullptr;
     CoursePage* m_coursePage = nullptr;
     QWebEngineView* m_view = nullptr;
-    QTimer m_timTimer;
-    std::map<std::string, QAction*> m_buttons;
-    std::function<void(const std::string&)> m_handler;
+    QTimer m_busyWatch;
+    std::map<Command, QAction*> m_commandButtons;
+    std::function<void(Command)> m_commandHandler;
     BrowserPaneHooks m_hooks;
     std::string m_startingAddress;
     std::string m_applicationFolder;

@@ -59,7 +59,8 @@ void connectBrowserPane(MainFrame& frame, AppState& state, ShellServices& servic
     pane.setHooks(std::move(hooks));
     pane.setCourseProgress(&course);
 
-    // mnuFilePrintBrowser and the pane's Print button: the frame to print, then its window.
+    // Printing the browser page, from the print menu or the pane's button: the frame to print, then
+    // its window.
     frame.setCommandHandler(Command::PrintBrowserPage, [&frame, &pane] {
         FrameChoiceDialog choice(&frame);
         if (std::optional<int> index = choice.choose()) {

@@ -75,7 +75,7 @@ void savePicture(QWidget& widget, const QString& path) {
 }
 
 // --screenshot: once start-up has settled, the frame is saved as a picture, and each menu of the
-// menu bar opened beside it ("shot.png" gives "shot-mnuFile.png" ...); then the frame closes.
+// menu bar opened beside it ("shot.png" gives "shot-FileMenu.png" ...); then the frame closes.
 void scheduleScreenshot(MainFrame& frame, const std::string& path) {
     QTimer::singleShot(800, &frame, [&frame, path] {
         const QString picture = QString::fromStdString(path);

@@ -45,7 +45,7 @@ int pixelRow(int twips) {
 
 MainFrame::MainFrame(AppState& state, ShellServices& services)
     : m_state(state), m_services(services) {
-    setObjectName("MDIMain");
+    setObjectName("mainFrame");
     m_paneArea = new QWidget(this);
     m_paneArea->setObjectName("paneArea");
     m_paneArea->installEventFilter(this);
@@ -149,15 +149,7 @@ void MainFrame::createPanes(SlidePanels& panels) {
         new ScoreWindow(m_state, m_services, *this, panels, *m_messagePanel, m_paneArea);
     m_browserPane = new BrowserPane(m_paneArea);
     m_browserPane->hide();
-    m_browserPane->setButtonHandler([this](const std::string& key) {
-        if (key == "AllDisplay") {
-            toggleFullScreen();
-        } else if (key == "Flip") {
-            flipPanes();
-        } else if (key == "Print") {
-            runCommand(C::PrintBrowserPage);
-        }
-    });
+    m_browserPane->setCommandHandler([this](Command command) { runCommand(command); });
     panels.setArea(m_paneArea, m_scoreWindow);
     panels.setCongratulationRunning(
         [this] { return m_scoreWindow->editor().congratulationRunning(); });
@@ -229,15 +221,15 @@ void MainFrame::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MainFrame::barVisible(ScoreBar bar, bool visible, int heightTwips) {
+void MainFrame::setScoreBarVisible(ScoreBar bar, bool visible, int heightTwips) {
     m_scoreWindow->setBarVisible(bar, visible);
-    velsora::barVisible(m_layout, visible, heightTwips);
+    resizeForScoreBar(m_layout, visible, heightTwips);
     applyLayout();
     m_scoreWindow->setScoreStripOffset(
         m_state.menus.checked(C::ShowScoreToolBar) ? twipsToPixels(40) : 0);
 }
 
-void MainFrame::barVisible2(bool visible) {
+void MainFrame::setBrowserToolBarVisible(bool visible) {
     m_state.settings.browserToolbarState =
         static_cast<std::int16_t>(m_browserPane->setToolbarVisible(visible));
 }
@@ -387,18 +379,18 @@ void MainFrame::runCommand(Command command) {
         break;
     case C::ShowScoreToolBar: {
         const bool visible = toggleCheck(menus, command);
-        barVisible(ScoreBar::ToolBar, visible, kToolBarHeight);
+        setScoreBarVisible(ScoreBar::ToolBar, visible, kToolBarHeight);
         m_state.settings.toolbarVisible = m_scoreWindow->isBarVisible(ScoreBar::ToolBar);
         break;
     }
     case C::ShowStatusBar: {
         const bool visible = toggleCheck(menus, command);
-        barVisible(ScoreBar::StatusBar, visible, kStatusBarHeight);
+        setScoreBarVisible(ScoreBar::StatusBar, visible, kStatusBarHeight);
         m_state.settings.statusBarVisible = m_scoreWindow->isBarVisible(ScoreBar::StatusBar);
         break;
     }
     case C::ShowBrowserToolBar:
-        barVisible2(toggleCheck(menus, command));
+        setBrowserToolBarVisible(toggleCheck(menus, command));
         break;
     case C::ShowChordMembers:
     case C::ShowNoteNamePanel:

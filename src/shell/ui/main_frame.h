@@ -55,11 +55,11 @@ public:
     // Asked before the frame closes; false keeps it open. Run once the frame may close.
     void setCloseHandlers(std::function<bool()> queryClose, std::function<void()> closing);
 
-    // BarVisible: shows or hides a bar of the score window and gives its height to or takes it
+    // Shows or hides a bar of the score window and gives its height to or takes it
     // from the browser pane.
-    void barVisible(ScoreBar bar, bool visible, int heightTwips);
-    // BarVisible2: shows or hides the browser pane's tool bar.
-    void barVisible2(bool visible);
+    void setScoreBarVisible(ScoreBar bar, bool visible, int heightTwips);
+    // Shows or hides the browser pane's tool bar and remembers its state in the settings.
+    void setBrowserToolBarVisible(bool visible);
     // The full-screen browser and the swapped order of the panes.
     void toggleFullScreen();
     void flipPanes();

@@ -27,7 +27,7 @@ constexpr std::array<PanelEntry, 7> kPanels{{
 } // namespace
 
 ScoreStatusBar::ScoreStatusBar(QWidget* parent) : QWidget(parent) {
-    setObjectName("sbStatusBar");
+    setObjectName("statusBar");
     setFixedHeight(kHeightPixels);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);

@@ -9,7 +9,7 @@ class QLabel;
 
 namespace velsora {
 
-// The panels of the score window's status bar (sbStatusBar): the key name ("Key"), the pitch and
+// The panels of the score window's status bar: the key name ("Key"), the pitch and
 // bar/beat of the note just placed (panels 2 and 3), the pitch and bar/beat under the pointer
 // (panels 4 and 5), the exercise code ("File") and the task text ("Text").
 enum class StatusPanel {

@@ -32,13 +32,13 @@ constexpr int kErrorFileNotFound = 53;
 ScoreWindow::ScoreWindow(AppState& state, ShellServices& services, FrameCommands& frame,
                          SlidePanels& panels, MessagePanel& messagePanel, QWidget* area)
     : QWidget(area), m_state(state), m_services(services), m_frame(frame), m_panels(panels) {
-    setObjectName("frmMain");
+    setObjectName("scoreWindow");
     // A click into the window moves the focus here, which activates it when it came from the
     // browser pane.
     setFocusPolicy(Qt::ClickFocus);
     setAutoFillBackground(true);
-    m_timerInterval3.setInterval(kDeferredReportMilliseconds);
-    connect(&m_timerInterval3, &QTimer::timeout, this, [this] { showDeferredReport(); });
+    m_deferredReportTimer.setInterval(kDeferredReportMilliseconds);
+    connect(&m_deferredReportTimer, &QTimer::timeout, this, [this] { showDeferredReport(); });
 
     m_statusBar = new ScoreStatusBar(this);
     m_context = std::make_unique<ScoreEditorContext>(
@@ -149,7 +149,7 @@ void ScoreWindow::openStartupSample() {
 }
 
 void ScoreWindow::activate() {
-    m_timerInterval3.start();
+    m_deferredReportTimer.start();
     if (m_frame.frameCaption().empty()) {
         m_frame.setFrameCaption(kApplicationTitle);
     }
@@ -159,21 +159,21 @@ void ScoreWindow::activate() {
     case ActivationPlan::Step::OpenCommandLine:
         loadExercise(plan.path);
         m_state.pendingCommand = PendingCommand::none();
-        m_timerInterval3.stop();
+        m_deferredReportTimer.stop();
         m_pendingReport.reset();
         break;
     case ActivationPlan::Step::KeepStart:
-        m_timerInterval3.stop();
+        m_deferredReportTimer.stop();
         break;
     case ActivationPlan::Step::OpenPending:
         loadExercise(plan.path);
-        if (!m_timerInterval3.isActive()) {
+        if (!m_deferredReportTimer.isActive()) {
             m_state.pendingCommand = PendingCommand::none();
         }
         break;
     case ActivationPlan::Step::FocusScore:
         m_editor->focusScore();
-        m_timerInterval3.stop();
+        m_deferredReportTimer.stop();
         break;
     }
 }
@@ -194,7 +194,7 @@ void ScoreWindow::requestActivation() {
 
 void ScoreWindow::showDeferredReport() {
     // Stopped first: the timer would fire again while the message box waits.
-    m_timerInterval3.stop();
+    m_deferredReportTimer.stop();
     std::optional<LoadReport> report = std::move(m_pendingReport);
     m_pendingReport.reset();
     if (report) {
@@ -214,7 +214,7 @@ void ScoreWindow::unload() {
             messages.inform(*error);
         }
     }
-    m_timerInterval3.stop();
+    m_deferredReportTimer.stop();
     if (!m_state.settingsPath.empty()) {
         if (auto written = saveSettings(m_state.settingsPath, m_state.settings); !written) {
             messages.inform(written.error().message);

@@ -27,7 +27,7 @@ class SlidePanels;
 // The two bars of the score window that the View menu shows and hides.
 enum class ScoreBar { ToolBar, StatusBar };
 
-// The score window (frmMain): the tool bar, the score strip of the score editor and the status
+// The score window: the tool bar, the score strip of the score editor and the status
 // bar, stacked in the upper pane of the frame. It runs its part of start-up and shutdown, opens
 // exercises (with the deferred report of TimerInterval3) and saves them.
 class ScoreWindow : public QWidget {
@@ -74,14 +74,14 @@ public:
     ScoreEditor& editor() { return *m_editor; }
     ScoreStatusBar& statusBar() { return *m_statusBar; }
     QWidget* toolBar() const { return m_toolBar; }
-    QTimer& timerInterval3() { return m_timerInterval3; }
+    QTimer& deferredReportTimer() { return m_deferredReportTimer; }
     // The report a failed load left for TimerInterval3; empty when none.
     const std::optional<LoadReport>& pendingReport() const { return m_pendingReport; }
 
     void setBarVisible(ScoreBar bar, bool visible);
     bool isBarVisible(ScoreBar bar) const;
-    // The score strip's distance from the tool bar (picVLS Top: 40 twips while the tool bar's
-    // menu item is ticked).
+    // The score strip's distance from the tool bar: 40 twips while the tool bar's menu item is
+    // ticked, none otherwise.
     void setScoreStripOffset(int pixels);
 
     // TimerInterval3 fired: shows the stored report once and clears the pending command.
@@ -105,7 +105,7 @@ private:
     QWidget* m_toolBar = nullptr;
     QWidget* m_stripOffset = nullptr;
     ScoreStatusBar* m_statusBar = nullptr;
-    QTimer m_timerInterval3;
+    QTimer m_deferredReportTimer;
     std::optional<LoadReport> m_pendingReport;
     bool m_activationRequested = false;
 };

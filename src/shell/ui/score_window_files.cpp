@@ -44,7 +44,7 @@ SaveAnswer saveAnswer(MessageAnswer answer) {
 } // namespace
 
 bool ScoreWindow::loadExercise(const std::string& path) {
-    const bool deferring = m_timerInterval3.isActive();
+    const bool deferring = m_deferredReportTimer.isActive();
     LoadContext context;
     context.chordDefinitionCount = m_state.chordCatalogue.definitionCount();
     context.hintCount = m_state.hintTexts.count();
@@ -107,7 +107,7 @@ void ScoreWindow::applyLoaded(LoadedExercise loaded) {
     if (loaded.focusAnswerScore) {
         m_editor->focusScore();
     }
-    m_timerInterval3.stop();
+    m_deferredReportTimer.stop();
 }
 
 void ScoreWindow::showLoadReport(const LoadReport& report, const std::string& path, bool deferred) {

@@ -43,16 +43,16 @@ void ProductPicture::paintEvent(QPaintEvent*) {
 
 SplashWindow::SplashWindow()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-    setObjectName("frmSplash");
+    setObjectName("splashWindow");
     auto* picture = new ProductPicture(this);
     picture->setMinimumSize(440, 220);
 
-    m_lblVersion = new QLabel(QString::fromStdString(versionText(programVersion())), this);
-    m_lblVersion->setObjectName("lblVersion");
+    m_versionLabel = new QLabel(QString::fromStdString(versionText(programVersion())), this);
+    m_versionLabel->setObjectName("version");
     auto* product = new QLabel("四声体和声 学習システム", this);
-    product->setObjectName("lblProductName");
+    product->setObjectName("productName");
     auto* maker = new QLabel("Velsora Project", this);
-    maker->setObjectName("lblCompany");
+    maker->setObjectName("maker");
     auto* information1 = new QLabel(this);
     information1->setObjectName("lblinfomation");
     auto* information2 = new QLabel(this);
@@ -62,11 +62,11 @@ SplashWindow::SplashWindow()
     layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(picture, 0, 0, 1, 2);
     layout->addWidget(product, 1, 0);
-    layout->addWidget(m_lblVersion, 1, 1, Qt::AlignRight);
+    layout->addWidget(m_versionLabel, 1, 1, Qt::AlignRight);
     layout->addWidget(maker, 2, 0);
     layout->addWidget(information1, 3, 0);
     layout->addWidget(information2, 3, 1);
-    for (QLabel* label : {product, maker, m_lblVersion}) {
+    for (QLabel* label : {product, maker, m_versionLabel}) {
         label->setContentsMargins(12, 0, 12, 0);
     }
     adjustSize();

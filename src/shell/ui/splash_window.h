@@ -17,16 +17,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The splash window (frmSplash), shown while start-up loads the data files.
+// The splash window, shown while start-up loads the data files.
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
     SplashWindow();
 
-    QLabel* lblVersion() const { return m_lblVersion; }
+    QLabel* versionLabel() const { return m_versionLabel; }
 
 private:
-    QLabel* m_lblVersion;
+    QLabel* m_versionLabel;
 };
 
 } // namespace velsora
