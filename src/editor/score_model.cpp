@@ -161,6 +161,8 @@ void ScoreModel::reverseSelected() {
             item->caption[0] = std::isupper(static_cast<unsigned char>(c))
                                    ? static_cast<char>(std::tolower(c))
                                    : static_cast<char>(std::toupper(c));
+            // The stem direction is saved with the note, so a flip is a change to the answer.
+            m_score.markDirty();
         }
     }
 }

@@ -139,5 +139,22 @@ TEST(KeyboardEntry, NewExerciseSpaceUsesTheChosenValue) {
     EXPECT_EQ(model.score().notes().count(), 0);
 }
 
+TEST(KeyboardEntry, FlippingAStemIsAChangeToSave) {
+    ScoreModel model;
+    openExercise(model, 0, false, 1, 4, 4, true, "exercise");
+    putNote(model, 48, 1, true, "L4", "Q");
+    const int soprano = putNote(model, 72, 1, false);
+    const int whole = putNote(model, 64, 2, false, "U1", "w");
+    model.score().document().isDirty = false;
+
+    model.selectNote(whole);
+    handleScoreKey(model, {ScoreKey::R});
+    EXPECT_FALSE(model.score().document().isDirty) << "a whole note has no stem to flip";
+
+    model.selectNote(soprano);
+    handleScoreKey(model, {ScoreKey::R});
+    EXPECT_TRUE(model.score().document().isDirty);
+}
+
 } // namespace
 } // namespace velsora

@@ -179,7 +179,6 @@ void ScoreEditorWidget::pointerDoubleClicked(int surface, QPointF p, Qt::MouseBu
         return;
     }
     m_model.reverseSelected();
-    m_model.score().markDirty();
     refresh();
 }
 
