@@ -27,6 +27,9 @@ struct EditingState {
     int keyboardNote = 0;
     bool isDragging = false;
     int draggedNote = 0;
+    // Height of the dragged note's centre above or below the pointer where it was grabbed, so
+    // that a click on the edge of a head does not move the note a step.
+    double dragOffsetY = 0;
     // Position of the last lifted note and the accidentals removed from it.
     double savedLeft = 0;
     double savedTop = 0;
@@ -44,6 +47,7 @@ struct EditingState {
         keyboardNote = 0;
         isDragging = false;
         draggedNote = 0;
+        dragOffsetY = 0;
         liftedNote = 0;
         liftedLabels.clear();
         displacedNeighbour = 0;

@@ -53,13 +53,61 @@ PointerShape emptyScoreShape(const ScoreModel& model, double x, double y) {
     return model.editing().isDragging ? PointerShape::NoDrop : PointerShape::Default;
 }
 
-void startDragging(ScoreModel& model, int note) {
+bool boxHolds(const ScoreItem& item, double x, double y) {
+    return x >= item.left && x < item.left + item.width && y >= item.top &&
+           y < item.top + item.height;
+}
+
+void startDragging(ScoreModel& model, int note, double offsetY = 0) {
     EditingState& state = model.editing();
     state.draggedNote = note;
     state.isDragging = true;
+    state.dragOffsetY = offsetY;
 }
 
 } // namespace
+
+int noteAtPointer(const ScoreModel& model, int surface, double x, double y) {
+    auto onSurface = [surface](const ScoreItem* note) {
+        return note != nullptr && note->index > 0 && note->visible && note->surface == surface;
+    };
+    int front = model.editing().keyboardNote;
+    const ScoreItem* frontNote = model.score().note(front);
+    if (!onSurface(frontNote)) {
+        frontNote = nullptr;
+    }
+    if (frontNote != nullptr && noteHit(frontNote->centreX(), frontNote->centreY(), x, y)) {
+        return front;
+    }
+    const auto& notes = model.score().notes().elements();
+    int nearest = 0;
+    double nearestDistance = 0;
+    for (auto it = notes.rbegin(); it != notes.rend(); ++it) {
+        const ScoreItem& note = it->second;
+        if (!onSurface(&note) || !noteHit(note.centreX(), note.centreY(), x, y)) {
+            continue;
+        }
+        double dx = note.centreX() - x;
+        double dy = note.centreY() - y;
+        double distance = dx * dx + dy * dy;
+        if (nearest == 0 || distance < nearestDistance) {
+            nearest = note.index;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest != 0) {
+        return nearest;
+    }
+    if (frontNote != nullptr && boxHolds(*frontNote, x, y)) {
+        return front;
+    }
+    for (auto it = notes.rbegin(); it != notes.rend(); ++it) {
+        if (onSurface(&it->second) && boxHolds(it->second, x, y)) {
+            return it->second.index;
+        }
+    }
+    return 0;
+}
 
 std::string pitchNameAtY(const ScoreModel& model, double y) {
     return nameOfPitch(model.score().stepPitchTable()[stepOfY(y)],
@@ -90,7 +138,7 @@ PointerFeedback trackPointer(ScoreModel& model, double x, double y, int overNote
     if (state.isDragging) {
         if (ScoreItem* dragged = model.score().note(state.draggedNote); dragged != nullptr) {
             dragged->left = x - dragged->width / 2 + 4;
-            dragged->top = y - dragged->height / 2;
+            dragged->top = y + state.dragOffsetY - dragged->height / 2;
         }
     }
     return feedback;
@@ -215,8 +263,9 @@ bool pressOnNote(ScoreModel& model, int noteIndex, double x, double y, bool shif
         }
         model.selectNote(noteIndex);
         if (shift || state.editMode == EditMode::Edit) {
+            double offsetY = note->centreY() - y;
             model.liftNote(noteIndex);
-            startDragging(model, noteIndex);
+            startDragging(model, noteIndex, offsetY);
             model.score().markDirty();
         }
         return true;
@@ -240,8 +289,10 @@ ReleaseOutcome releaseDrag(ScoreModel& model, double x, double y, bool shift) {
     }
     int note = state.draggedNote;
     bool justWritten = state.editMode == EditMode::Write && !shift;
-    outcome.code = model.dropNote(note, slotOfX(x), rawIndexOfY(y), justWritten);
+    outcome.code =
+        model.dropNote(note, slotOfX(x), rawIndexOfY(y + state.dragOffsetY), justWritten);
     state.isDragging = false;
+    state.dragOffsetY = 0;
     const ScoreItem* item = model.score().note(note);
     if (item == nullptr) {
         outcome.beep = true;

@@ -19,6 +19,12 @@ struct PointerFeedback {
     double noteNameY = 0;
 };
 
+// The note a pointer at (x, y) of a surface is on, or 0. A note whose head is under the pointer
+// wins over the boxes of notes written later that merely cover it (the head nearest the pointer
+// among several, the note being placed from the keyboard first); failing any head, the front-most
+// note whose box holds the pointer.
+int noteAtPointer(const ScoreModel& model, int surface, double x, double y);
+
 // Pointer moved over the empty score or over a note (surface coordinates). Updates panels 4 and
 // 5 and moves the dragged note.
 PointerFeedback trackPointer(ScoreModel& model, double x, double y, int overNote = 0);

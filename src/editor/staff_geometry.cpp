@@ -1,6 +1,7 @@
 #include "staff_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "note_value.h"
@@ -70,7 +71,12 @@ bool insideScore(double x, double y, int bars, int beatsPerBar) {
 }
 
 bool noteHit(double centreX, double centreY, double x, double y) {
-    return centreX > x - 2 && centreX < x + 8 && centreY > y - 4 && centreY < y + 7;
+    bool window = centreX > x - 2 && centreX < x + 8 && centreY > y - 4 && centreY < y + 7;
+    // The window alone leaves the right half of the head dead; the drawn head (a staff space
+    // tall, a little wider) always counts too. Its lower edge stays open so that a click one step
+    // below a note still writes a new note there.
+    bool head = std::abs(x - centreX) < kNoteHeadHalfWidth && std::abs(y - centreY) < 4;
+    return window || head;
 }
 
 StepPitchTable buildStepPitchTable(int keySignature) {

@@ -37,7 +37,10 @@ int slotOfX(double x);
 int barOfX(double x, int beatsPerBar);
 int beatOfX(double x, int beatsPerBar);
 bool insideScore(double x, double y, int bars, int beatsPerBar);
-// A note centre is hit by pointer (x, y) when it lies strictly inside (x-2, x+8) x (y-4, y+7).
+// Half the width of a drawn note head.
+inline constexpr double kNoteHeadHalfWidth = 6;
+// A note is hit by pointer (x, y) when its centre lies strictly inside (x-2, x+8) x (y-4, y+7),
+// or when the pointer is on the note's head.
 bool noteHit(double centreX, double centreY, double x, double y);
 
 // The pitch of each diatonic step 0..30 in the key (step 0 the F below the bass staff); entries

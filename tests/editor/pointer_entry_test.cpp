@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "score_fixture.h"
 
 namespace velsora {
@@ -95,6 +98,81 @@ TEST_F(PointerEntry, GivenNotesAreNotPicked) {
     ASSERT_TRUE(pressOnNote(model, 1, given->centreX() - 3, given->centreY(), false));
     EXPECT_FALSE(model.editing().isDragging);
     EXPECT_FALSE(model.isSelected(1));
+}
+
+// A click on any head of a crowded beat picks that note, however the notes written after it
+// cover it with their boxes: the later note's box must not swallow the click.
+TEST(PointerEntryHeads, AClickOnAHeadPicksThatNote) {
+    struct Written {
+        int pitch;
+        const char* glyph;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Written> notes; // written in this order into beat 1
+        int target;                 // the note clicked, an index into notes
+    };
+    const Case cases[] = {
+        {"lower of a chord, stems up", {{66, "h"}, {73, "h"}}, 0},
+        {"lower of a chord, stem down", {{66, "H"}, {73, "h"}}, 0},
+        {"upper of a chord", {{66, "H"}, {73, "h"}}, 1},
+        {"second: the displaced lower head", {{73, "h"}, {74, "h"}}, 0},
+        {"second: the upper head", {{73, "h"}, {74, "h"}}, 1},
+        {"unison: the displaced head", {{69, "h"}, {69, "h"}}, 1},
+        {"unison: the head in place", {{69, "h"}, {69, "h"}}, 0},
+    };
+    // Centre, right and left half of the head, its upper and lower edge. A click does not move
+    // the note either (in Edit mode it is lifted and dropped again where it was).
+    const double offsets[][2] = {{0, 0}, {3.5, 0}, {-3.5, 0}, {0, -3}, {0, 3}};
+    for (const Case& c : cases) {
+        for (EditMode mode : {EditMode::Write, EditMode::Edit}) {
+            for (const auto& offset : offsets) {
+                SCOPED_TRACE(std::string(c.name) + (mode == EditMode::Write ? " write" : " edit") +
+                             " dx " + std::to_string(offset[0]) + " dy " +
+                             std::to_string(offset[1]));
+                ScoreModel model;
+                openExercise(model, 2, false, 2, 4, 4, true, "exercise");
+                putNote(model, 50, 1, true, "L2", "H");
+                std::vector<int> written;
+                for (const Written& w : c.notes) {
+                    written.push_back(putNote(model, w.pitch, 1, false, "U2", w.glyph));
+                }
+                model.editing().editMode = mode;
+                const ScoreItem* target = model.score().note(written[c.target]);
+                const double x = target->centreX() + offset[0];
+                const double y = target->centreY() + offset[1];
+                const double centreY = target->centreY();
+                const int slot = model.score().slotOfItem(*target);
+                const int count = model.score().notes().count();
+
+                int hit = noteAtPointer(model, 0, x, y);
+                EXPECT_EQ(hit, written[c.target]);
+                ASSERT_TRUE(pressOnNote(model, hit, x, y, false));
+                EXPECT_EQ(model.selectedNotes(), std::vector<int>{written[c.target]});
+                EXPECT_EQ(model.score().notes().count(), count); // nothing written
+                if (model.editing().isDragging) {
+                    releaseDrag(model, x, y, false);
+                }
+                const ScoreItem* after = model.score().note(written[c.target]);
+                EXPECT_EQ(after->centreY(), centreY);
+                EXPECT_EQ(model.score().slotOfItem(*after), slot);
+            }
+        }
+    }
+}
+
+TEST(PointerEntryHeads, BesideTheHeadsTheFrontBoxStillCounts) {
+    ScoreModel model;
+    openExercise(model, 2, false, 2, 4, 4, true, "exercise");
+    putNote(model, 50, 1, true, "L2", "H");
+    int alto = putNote(model, 66, 1, false, "U2", "H");
+    int soprano = putNote(model, 73, 1, false, "U2", "h");
+    const ScoreItem* s = model.score().note(soprano);
+    // Between the two heads, inside the soprano's box: a click there writes a new note.
+    EXPECT_EQ(noteAtPointer(model, 0, s->centreX(), s->centreY() + 8), soprano);
+    EXPECT_EQ(noteAtPointer(model, 0, s->centreX(), model.score().note(alto)->centreY()), alto);
+    EXPECT_EQ(noteAtPointer(model, 0, 400, 30), 0);
+    EXPECT_EQ(noteAtPointer(model, 1, s->centreX(), s->centreY()), 0); // another surface
 }
 
 } // namespace

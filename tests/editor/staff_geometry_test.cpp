@@ -77,9 +77,11 @@ TEST(StaffGeometry, InverseMappings) {
     EXPECT_FALSE(insideScore(150, 198, 1, 4));
 
     EXPECT_TRUE(noteHit(100, 100, 98, 96));
-    EXPECT_FALSE(noteHit(100, 100, 102, 100)); // centre at x - 2
+    EXPECT_TRUE(noteHit(100, 100, 105, 100));  // right half of the head
+    EXPECT_FALSE(noteHit(100, 100, 106, 100)); // beside the head
     EXPECT_FALSE(noteHit(100, 100, 92, 100));  // centre at x + 8
     EXPECT_FALSE(noteHit(100, 100, 100, 93));  // centre at y + 7
+    EXPECT_FALSE(noteHit(100, 100, 100, 104)); // one step below: a new note goes there
 }
 
 TEST(StaffGeometry, LedgerLines) {

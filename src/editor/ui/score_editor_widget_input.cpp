@@ -28,20 +28,7 @@ bool isModifierKey(int key) {
 } // namespace
 
 int ScoreEditorWidget::noteAt(int surface, QPointF p) const {
-    // The note being placed from the keyboard is in front, then later labels over earlier ones.
-    int front = m_model.editing().keyboardNote;
-    if (const ScoreItem* note = m_model.score().note(front);
-        note != nullptr && note->surface == surface && note->visible && contains(*note, p)) {
-        return front;
-    }
-    const auto& notes = m_model.score().notes().elements();
-    for (auto it = notes.rbegin(); it != notes.rend(); ++it) {
-        const ScoreItem& note = it->second;
-        if (note.index > 0 && note.visible && note.surface == surface && contains(note, p)) {
-            return note.index;
-        }
-    }
-    return 0;
+    return noteAtPointer(m_model, surface, p.x(), p.y());
 }
 
 int ScoreEditorWidget::symbolAt(int surface, QPointF p) const {
