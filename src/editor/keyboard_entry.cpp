@@ -4,6 +4,7 @@
 
 #include "core/glyph.h"
 #include "note_value.h"
+#include "voice_stems.h"
 
 namespace velsora {
 
@@ -156,6 +157,11 @@ void moveSelectedNotes(ScoreModel& model, int delta) {
         int slot = slotOfX(note->centreX());
         model.liftNote(index);
         model.dropNote(index, slot, raw + delta, false);
+        // The note being placed takes its voice's stem at every step; R after the last step
+        // still turns it.
+        if (index == model.editing().keyboardNote) {
+            setVoiceStems(model, index);
+        }
     }
     if (!moving.empty()) {
         model.score().markDirty();

@@ -7,6 +7,7 @@
 #include "core/pitch.h"
 #include "glyph_metrics.h"
 #include "note_value.h"
+#include "voice_stems.h"
 
 namespace velsora {
 
@@ -298,6 +299,9 @@ ReleaseOutcome releaseDrag(ScoreModel& model, double x, double y, bool shift) {
         outcome.beep = true;
         state.draggedNote = 0;
         return outcome;
+    }
+    if (justWritten) {
+        setVoiceStems(model, note);
     }
     model.selectChordBox(model.score().chordBoxOfSlot(slotOfX(item->centreX())));
     model.selectNote(note);
