@@ -9,6 +9,8 @@ namespace {
 
 // Accidentals and clefs at this size keep clear of each other at 6 px key-signature spacing.
 constexpr double kAccidentalScale = 0.85;
+// The natural's strokes are thinner than the sharp's; a little larger it matches them in weight.
+constexpr double kNaturalScale = 0.95;
 constexpr double kClefScale = 0.75;
 
 GlyphForm note(MusicSymbol head, int stem, bool flag = false) {
@@ -72,7 +74,7 @@ std::optional<GlyphForm> glyphForm(std::string_view caption) {
     case 'l':
         return symbol(MusicSymbol::Flat, kAccidentalScale);
     case 'n':
-        return symbol(MusicSymbol::Natural, kAccidentalScale);
+        return symbol(MusicSymbol::Natural, kNaturalScale);
     case 'N':
         return symbol(MusicSymbol::DoubleSharp, kAccidentalScale);
     case '/':

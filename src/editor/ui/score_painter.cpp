@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "editor/glyph_metrics.h"
+#include "editor/staff_geometry.h"
 #include "glyph_forms.h"
 
 namespace velsora {
@@ -18,6 +19,16 @@ constexpr double kStemThickness = 1.0;
 constexpr double kLineThickness = 1.0;
 constexpr double kBarNumberPoints = 9;
 constexpr double kClefClearance = 2;
+// The key signature runs from just right of the clefs to where the time signature must begin to
+// stay clear of the first beat; its accidentals stand at most this far apart.
+constexpr double kKeySignatureLeft = 50.5;
+constexpr double kKeySignatureRight = 98;
+constexpr double kKeyAccidentalStep = 8.5;
+constexpr double kTimeSignatureGap = 3;
+// A note's accidental ends this far into its slot, 2 px before the head of a note in place.
+constexpr double kNoteAccidentalRight = 14.8;
+// The brace leaves this much of its label's width free.
+constexpr double kBraceMargin = 4;
 // Labels were laid out on a 96 dpi screen.
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
@@ -66,8 +77,96 @@ void paintNote(QPainter& p, const GlyphForm& form, QPointF centre, const QColor&
     }
 }
 
+// The brace of a system, right edge one pixel clear of the system line. The font's brace of
+// that height is a slender curve; it is widened to fill most of its label so that it reads as
+// the heavy brace of a piano system.
+QPainterPath bracePath(const ScoreItem& item, const MusicFont& font) {
+    QPainterPath brace = font.brace(item.height);
+    double width = brace.boundingRect().width();
+    double wanted = item.width - kBraceMargin;
+    QTransform t;
+    t.translate(item.left + item.width - 1, item.top + item.height / 2);
+    if (width > 0 && width < wanted) {
+        t.scale(wanted / width, 1);
+    }
+    return t.map(brace);
+}
+
 bool onSurface(const ScoreItem& item, int surface) {
     return item.index > 0 && item.visible && item.surface == surface;
+}
+
+bool isAccidental(const GlyphForm& form) {
+    switch (form.symbol) {
+    case MusicSymbol::Sharp:
+    case MusicSymbol::Flat:
+    case MusicSymbol::Natural:
+    case MusicSymbol::DoubleSharp:
+    case MusicSymbol::DoubleFlat:
+        return form.kind == GlyphForm::Kind::Symbol;
+    default:
+        return false;
+    }
+}
+
+// Outline and scale of a key-signature accidental of a key.
+std::pair<QRectF, double> keyAccidentalBox(int keySignature, const MusicFont& font) {
+    auto form = glyphForm(keySignature < 0 ? "b" : "#");
+    return {font.symbol(form->symbol).boundingRect(), form->scale};
+}
+
+// Centre of the d-th key-signature accidental. The labels stand 6 px apart, closer than an
+// accidental is wide, and the first one reaches into the clef; the glyphs are spread from just
+// right of the clef, tighter only where many of them must leave the time signature room before
+// the first beat.
+double keyAccidentalCentreX(int d, int keySignature, const MusicFont& font) {
+    int count = std::abs(keySignature);
+    auto [box, scale] = keyAccidentalBox(keySignature, font);
+    double width = box.width() * scale;
+    double step = kKeyAccidentalStep;
+    if (count > 1) {
+        step = std::min(step, (kKeySignatureRight - kKeySignatureLeft - width) / (count - 1));
+    }
+    return kKeySignatureLeft - box.left() * scale + (d - 1) * step;
+}
+
+QPointF glyphAnchor(const ScoreItem& item, const GlyphForm& form, const MusicFont& font,
+                    int keySignature) {
+    double anchorX =
+        form.kind == GlyphForm::Kind::Number ? item.width / 2 : glyphBox(item.caption).anchorX;
+    QPointF anchor(item.left + anchorX + kPixelCentre,
+                   item.top + item.height / 2 + form.anchorBelowCentre + kPixelCentre);
+    int count = std::abs(keySignature);
+    if (form.kind == GlyphForm::Kind::Number) {
+        // The baseline lies on a staff line, so the number ends on the row above it.
+        anchor.ry() -= kPixelCentre;
+        if (item.isFix() && count > 0) {
+            // The time signature keeps a fixed distance from the spread key signature.
+            auto [box, scale] = keyAccidentalBox(keySignature, font);
+            double lastRight =
+                keyAccidentalCentreX(count, keySignature, font) + box.right() * scale;
+            anchor.setX(lastRight + kTimeSignatureGap -
+                        font.number(item.caption).boundingRect().left());
+        }
+        return anchor;
+    }
+    const QPainterPath& path = font.symbol(form.symbol);
+    if (form.alignLeft) {
+        anchor.setX(item.left + kClefClearance - path.boundingRect().left() * form.scale);
+    } else if (isAccidental(form) && item.isFix()) {
+        if (count > 0) {
+            int d = static_cast<int>(
+                        std::lround((item.left - keySignatureLeft(1, keySignature < 0)) / 6)) +
+                    1;
+            anchor.setX(keyAccidentalCentreX(d, keySignature, font));
+        }
+    } else if (isAccidental(form)) {
+        // A note's accidental label starts at the slot's edge, which is the bar line on a bar's
+        // first beat; the glyph stands instead just left of the note head, in the middle of the
+        // gap.
+        anchor.setX(item.left + kNoteAccidentalRight - path.boundingRect().right() * form.scale);
+    }
+    return anchor;
 }
 
 } // namespace
@@ -83,12 +182,9 @@ QFont labelFont(const ScoreItem& item) {
     return font;
 }
 
-void paintGlyphLabel(QPainter& p, const ScoreItem& item, const MusicFont& font) {
+void paintGlyphLabel(QPainter& p, const ScoreItem& item, const MusicFont& font, int keySignature) {
     if (item.family == LabelFamily::Bracket) {
-        QPainterPath brace = font.brace(item.height);
-        // The brace stands one pixel clear of the system line at the right of its box.
-        fillAt(p, brace, QPointF(item.left + item.width - 1, item.top + item.height / 2), 1,
-               toQColor(item.foreColor));
+        fillAt(p, bracePath(item, font), QPointF(), 1, toQColor(item.foreColor));
         return;
     }
     auto form = glyphForm(item.caption);
@@ -96,27 +192,34 @@ void paintGlyphLabel(QPainter& p, const ScoreItem& item, const MusicFont& font) 
         return;
     }
     QColor colour = toQColor(item.foreColor);
-    double anchorX =
-        form->kind == GlyphForm::Kind::Number ? item.width / 2 : glyphBox(item.caption).anchorX;
-    QPointF anchor(item.left + anchorX + kPixelCentre,
-                   item.top + item.height / 2 + form->anchorBelowCentre + kPixelCentre);
+    QPointF anchor = glyphAnchor(item, *form, font, keySignature);
     switch (form->kind) {
     case GlyphForm::Kind::Note:
         paintNote(p, *form, anchor, colour, font);
         break;
     case GlyphForm::Kind::Number:
-        // The baseline lies on a staff line, so the number ends on the row above it.
-        fillAt(p, font.number(item.caption), anchor - QPointF(0, kPixelCentre), 1, colour);
+        fillAt(p, font.number(item.caption), anchor, 1, colour);
         break;
-    case GlyphForm::Kind::Symbol: {
-        const QPainterPath& path = font.symbol(form->symbol);
-        if (form->alignLeft) {
-            anchor.setX(item.left + kClefClearance - path.boundingRect().left() * form->scale);
-        }
-        fillAt(p, path, anchor, form->scale, colour);
+    case GlyphForm::Kind::Symbol:
+        fillAt(p, font.symbol(form->symbol), anchor, form->scale, colour);
         break;
     }
+}
+
+QRectF glyphInkRect(const ScoreItem& item, const MusicFont& font, int keySignature) {
+    if (item.family == LabelFamily::Bracket) {
+        return bracePath(item, font).boundingRect();
     }
+    auto form = glyphForm(item.caption);
+    if (!form) {
+        return {};
+    }
+    QPointF anchor = glyphAnchor(item, *form, font, keySignature);
+    QRectF box = form->kind == GlyphForm::Kind::Number ? font.number(item.caption).boundingRect()
+                                                       : font.symbol(form->symbol).boundingRect();
+    double scale = form->kind == GlyphForm::Kind::Symbol ? form->scale : 1;
+    return QRectF(anchor.x() + box.left() * scale, anchor.y() + box.top() * scale,
+                  box.width() * scale, box.height() * scale);
 }
 
 void paintChordBox(QPainter& p, const ScoreItem& box) {
@@ -160,9 +263,10 @@ void paintSurface(QPainter& p, const ScoreModel& model, int surface, const Music
     if (const ScoreItem* brace = model.score().brackets().find(surface); brace && brace->visible) {
         paintGlyphLabel(p, *brace, font);
     }
+    int keySignature = model.score().header().keySignature;
     for (const auto& [index, item] : model.score().symbols().elements()) {
         if (onSurface(item, surface)) {
-            paintGlyphLabel(p, item, font);
+            paintGlyphLabel(p, item, font, keySignature);
         }
     }
     // The note being placed from the keyboard was brought to the front.

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRectF>
 
 #include "editor/score_item.h"
 #include "editor/score_model.h"
@@ -26,9 +27,13 @@ QFont labelFont(const ScoreItem& item);
 void paintSurface(QPainter& painter, const ScoreModel& model, int surface,
                   const MusicFont& font = MusicFont::shared());
 
-// Paints one glyph label at its box in its colour (notes with their stems and flags).
+// Paints one glyph label at its box in its colour (notes with their stems and flags). The key
+// signature of the score places the glyphs of the key and time signatures.
 void paintGlyphLabel(QPainter& painter, const ScoreItem& item,
-                     const MusicFont& font = MusicFont::shared());
+                     const MusicFont& font = MusicFont::shared(), int keySignature = 0);
+// The rectangle a glyph label's symbol covers when painted (a note's head without its stem).
+QRectF glyphInkRect(const ScoreItem& item, const MusicFont& font = MusicFont::shared(),
+                    int keySignature = 0);
 // Paints a chord box: its ground, border and caption.
 void paintChordBox(QPainter& painter, const ScoreItem& box);
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "editor/ui/music_font.h"
 #include "editor/ui/score_painter.h"
@@ -51,6 +53,105 @@ TEST(ScorePainterTest, NoteHeadsAreInkedAtTheirCentres) {
         ++checked;
     }
     EXPECT_EQ(checked, 32);
+}
+
+} // namespace
+} // namespace velsora
+
+namespace velsora {
+namespace {
+
+// Painted rectangles of the fixed glyphs of the treble or bass staff of surface 0.
+struct Furniture {
+    QRectF clef;
+    std::vector<QRectF> keyAccidentals; // in the order of the key signature
+    std::vector<QRectF> timeSignature;
+};
+
+Furniture furnitureOf(const ScoreModel& model, bool bassStaff) {
+    Furniture f;
+    int key = model.score().header().keySignature;
+    for (const auto& [index, item] : model.score().symbols().elements()) {
+        if (index == 0 || item.surface != 0 || !item.isFix() || (item.top >= 120) != bassStaff) {
+            continue;
+        }
+        QRectF ink = glyphInkRect(item, MusicFont::shared(), key);
+        if (item.caption == "$" || item.caption == "?") {
+            f.clef = ink;
+        } else if (item.caption == "#" || item.caption == "b") {
+            f.keyAccidentals.push_back(ink);
+        } else {
+            f.timeSignature.push_back(ink);
+        }
+    }
+    std::sort(f.keyAccidentals.begin(), f.keyAccidentals.end(),
+              [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+    return f;
+}
+
+// Clefs, key and time signatures stand apart in every key: the first accidental clear of the
+// clef (the treble flat of the G clef's curl, the bass accidentals of the F clef's dots), each
+// accidental clear of the next, and the time signature clear of the key and of the first beat.
+TEST(ScorePainterTest, SignaturesKeepClearOfEachOther) {
+    for (int key = -7; key <= 7; ++key) {
+        ScoreModel model;
+        testing::openExercise(model, key, false, 2, 4, 4, true, "keys");
+        for (bool bassStaff : {false, true}) {
+            SCOPED_TRACE("key " + std::to_string(key) + (bassStaff ? " bass" : " treble"));
+            Furniture f = furnitureOf(model, bassStaff);
+            ASSERT_EQ(f.keyAccidentals.size(), static_cast<std::size_t>(std::abs(key)));
+            ASSERT_EQ(f.timeSignature.size(), 2u);
+            // Up to five accidentals get a clear gap; six and seven may touch but never cover
+            // each other.
+            const double gap = std::abs(key) <= 5 ? 1 : -1;
+            double previousRight = f.clef.right() + 2 - gap; // at least 2 px after the clef
+            for (const QRectF& accidental : f.keyAccidentals) {
+                EXPECT_GE(accidental.left(), previousRight + gap);
+                previousRight = accidental.right();
+            }
+            for (const QRectF& number : f.timeSignature) {
+                EXPECT_GE(number.left(), previousRight + 2);
+                EXPECT_LE(number.right(), 116); // a sharp on the first beat starts after 116
+            }
+        }
+    }
+}
+
+// A note's accidental stands between the bar line before it and the head: on the first beat of
+// a bar it no longer sits on the bar line.
+TEST(ScorePainterTest, NoteAccidentalsStandBetweenBarLineAndHead) {
+    struct Case {
+        int pitch; // in D major, on the first beat of bar 2
+        bool sharp;
+        const char* glyph;
+    };
+    const Case cases[] = {{71, true, "#"}, {71, false, "b"}, {73, false, "n"}, {73, true, "N"}};
+    for (const Case& c : cases) {
+        ScoreModel model;
+        testing::openExercise(model, 2, false, 2, 4, 4, true, "accidentals");
+        testing::putNote(model, 50, 5, true, "L4", "Q");
+        int note = testing::putNote(model, c.pitch, 5, false, "U4", "Q");
+        model.selectNote(note);
+        c.sharp ? model.sharpSelected() : model.flatSelected();
+        ASSERT_EQ(testing::accidentalCaption(model, note), c.glyph);
+        SCOPED_TRACE(c.glyph);
+        QRectF ink = glyphInkRect(*model.score().symbols().find(model.score().accidentalOf(note)));
+        QRectF head = glyphInkRect(*model.score().note(note));
+        const double barLine = 110 + 50 * 4;
+        EXPECT_GE(ink.left(), barLine + 4);
+        EXPECT_LE(ink.right(), head.left() - 1.5);
+    }
+}
+
+// The brace fills its label as the heavy brace of a piano system, clear of the system line.
+TEST(ScorePainterTest, TheBraceSpansTheSystemAndStandsClearOfIt) {
+    ScoreModel model;
+    testing::openExercise(model, 0, false, 1, 4, 4, true, "brace");
+    QRectF brace = glyphInkRect(*model.score().brackets().find(0));
+    EXPECT_NEAR(brace.top(), 70, 1);
+    EXPECT_NEAR(brace.bottom(), 190, 1);
+    EXPECT_LE(brace.right(), 30);
+    EXPECT_GE(brace.width(), 11);
 }
 
 } // namespace
