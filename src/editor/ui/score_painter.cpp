@@ -78,15 +78,15 @@ void paintNote(QPainter& p, const GlyphForm& form, QPointF centre, const QColor&
 }
 
 // The brace of a system, right edge one pixel clear of the system line. The font's brace of
-// that height is a slender curve; it is widened to fill most of its label so that it reads as
-// the heavy brace of a piano system.
+// that height is a slender curve; on the score it is widened to fill most of its label so that
+// it reads as the heavy brace of a piano system (the printed page keeps its own proportions).
 QPainterPath bracePath(const ScoreItem& item, const MusicFont& font) {
     QPainterPath brace = font.brace(item.height);
     double width = brace.boundingRect().width();
     double wanted = item.width - kBraceMargin;
     QTransform t;
     t.translate(item.left + item.width - 1, item.top + item.height / 2);
-    if (width > 0 && width < wanted) {
+    if (item.isFix() && width > 0 && width < wanted) {
         t.scale(wanted / width, 1);
     }
     return t.map(brace);
@@ -160,10 +160,9 @@ QPointF glyphAnchor(const ScoreItem& item, const GlyphForm& form, const MusicFon
                     1;
             anchor.setX(keyAccidentalCentreX(d, keySignature, font));
         }
-    } else if (isAccidental(form)) {
-        // A note's accidental label starts at the slot's edge, which is the bar line on a bar's
-        // first beat; the glyph stands instead just left of the note head, in the middle of the
-        // gap.
+    } else if (isAccidental(form) && !item.tag.empty()) {
+        // A note's accidental label (tagged with its note) starts at the slot's edge, which is
+        // the bar line on a bar's first beat; the glyph stands instead just left of the head.
         anchor.setX(item.left + kNoteAccidentalRight - path.boundingRect().right() * form.scale);
     }
     return anchor;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/glyph_metrics.h"
 #include "editor/ui/music_font.h"
 #include "editor/ui/score_painter.h"
 #include "sample_score.h"
@@ -141,6 +142,25 @@ TEST(ScorePainterTest, NoteAccidentalsStandBetweenBarLineAndHead) {
         EXPECT_GE(ink.left(), barLine + 4);
         EXPECT_LE(ink.right(), head.left() - 1.5);
     }
+}
+
+// The printed page paints untagged labels with its own offsets: they keep the glyph at the
+// anchor of their box, and its brace keeps the font's proportions.
+TEST(ScorePainterTest, UntaggedLabelsOfThePrintedPageKeepTheirPlaces) {
+    for (const char* caption : {"#", "b", "n"}) {
+        ScoreItem item;
+        item.family = LabelFamily::Symbol;
+        item.caption = caption;
+        GlyphBox box = glyphBox(caption);
+        item.width = box.width;
+        item.height = box.height;
+        QRectF ink = glyphInkRect(item);
+        EXPECT_NEAR(ink.center().x(), box.anchorX + 0.5, 0.1) << caption;
+    }
+    ScoreItem brace = bracketTemplate();
+    brace.tag.clear();
+    EXPECT_NEAR(glyphInkRect(brace).width(),
+                MusicFont::shared().brace(brace.height).boundingRect().width(), 0.01);
 }
 
 // The brace fills its label as the heavy brace of a piano system, clear of the system line.
