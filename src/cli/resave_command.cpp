@@ -18,7 +18,7 @@ void runResave(const std::string& input, const std::string& output) {
     document.noteRecords = content->noteRecords;
     openDocumentIntoScore(model);
     model.clearSelection(true);
-    addcolnClass(model);
+    storeNoteRecords(model);
     ExerciseFileContent saved{document.fileHeader, document.header, document.noteRecords};
     if (auto written = writeExerciseFile(output, saved); !written) {
         failBadInput(output + ": " + written.error().message);

@@ -9,8 +9,8 @@
 
 namespace velsora {
 
-// One node of the chord symbol tree. Keys beginning with "t" are group nodes, keys beginning with
-// "c" are chord nodes whose four digits are the chord's major-key catalogue number.
+// A node of the chord symbol tree. A key starting with "t" only groups other nodes; a key starting
+// with "c" is a chord, and its four digits number the chord in the major-key catalogue.
 struct ChordTreeNode {
     std::string key;
     std::string text;
@@ -29,8 +29,8 @@ inline constexpr const char* kChordNotChosenMessage = "和音記号が選択さ�
 // from its chord-family limit and mode.
 std::vector<ChordTreeNode> buildChordTree(int validChordCount, bool isMinor);
 
-// Shorthand for Roman numerals: "1" "I", "2" "II", "4" "IV", "5" "V", "6" "VI"; any other
-// character comes back unchanged.
+// Digits are quicker to type than Roman numerals, so "1", "2", "4", "5" and "6" stand for "I",
+// "II", "IV", "V" and "VI"; everything else is left as typed.
 std::string digitToNumeral(char ch);
 // Every character of a typed symbol replaced by digitToNumeral ("57f" becomes "V7f").
 std::string normaliseChordSymbol(std::string_view text);
@@ -43,13 +43,13 @@ std::string chordNotRegisteredMessage(std::string_view symbol);
 std::string chordDialogResultOf(std::string_view key);
 
 // The chord symbol dialog without its window: tree, text box, clicks, validation and the result
-// the caller reads afterwards (ChordDialogResult).
+// the caller reads afterwards.
 class ChordDialog {
 public:
     // A double click counts as OK only this soon after a click on a chord node.
     static constexpr double kDoubleClickWindowSeconds = 0.3;
 
-    // Load: builds the tree; the result starts empty.
+    // Builds the tree; the result starts empty.
     ChordDialog(int validChordCount, bool isMinor);
 
     const std::vector<ChordTreeNode>& nodes() const { return m_nodes; }
@@ -73,13 +73,13 @@ public:
     // message to show.
     Result<std::string> validate();
 
-    // OK: true when a chord was accepted (the dialog closes and result() is set); false when the
-    // dialog stays open, with the message to show in *message.
+    // The OK button: true when a chord was accepted (the dialog closes and result() is set); false
+    // when the dialog stays open, with the message to show in *message.
     bool ok(std::string* message = nullptr);
-    // Cancel: the result becomes empty.
+    // The Cancel button: the result becomes empty.
     void cancel() { m_result.clear(); }
 
-    // ChordDialogResult: "1A" + four-digit major number + four-digit minor number, or empty.
+    // The chosen chord: "1A" + four-digit major number + four-digit minor number, or empty.
     const std::string& result() const { return m_result; }
 
 private:

@@ -21,9 +21,9 @@ enum class ChordTipAction {
 };
 ChordTipAction chordTipAction(bool panelOpen, std::string_view panelTag);
 
-// The delayed chord-input tip: armed by a click on an empty chord box unless the
-// user switched it off, cancelled by a double click on a box or by any key on the score, and
-// fired once.
+// The delayed chord-input tip. Clicking an empty chord box starts the wait (unless the user turned
+// the tip off); the student getting on with it, by a double click on a box or a key on the score,
+// makes the tip unnecessary. It shows at most once per wait.
 class ChordTipTimer {
 public:
     // Arms the timer unless hideChordBoxTip is set; returns whether it is armed.

@@ -100,7 +100,7 @@ public:
     // Sets the tick, then the button and lamp follow it (as the exercise loaders do).
     void setSwitch(Command s, bool checked);
 
-    // ModeChange: shows and hides the controls of the mode; with an exercise open asks for Head
+    // Shows and hides the controls of the mode; with an exercise open asks for Head
     // and a return to the exercise score.
     ModeSwitchEffects modeChange(EditMode mode, bool exerciseOpen);
 

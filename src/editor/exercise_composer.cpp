@@ -223,13 +223,13 @@ Result<ExerciseFileContent> composeExercise(const ComposeSource& source,
 
     // Save: full clear, records from the labels; then as the program reopens the file.
     model.clearSelection(true);
-    addcolnClass(model);
+    storeNoteRecords(model);
     ScoreModel reopened;
     reopened.score().setCatalogue(&catalogue);
     reopened.score().document() = model.score().document();
     openDocumentIntoScore(reopened);
     reopened.clearSelection(true);
-    addcolnClass(reopened);
+    storeNoteRecords(reopened);
 
     ExerciseFileContent content;
     content.fileHeader = reopened.score().document().fileHeader;

@@ -7,7 +7,7 @@
 
 namespace velsora {
 
-// A control array of glyph labels: elements keyed by index, element 0 the template. Removing an
+// An indexed family of glyph labels: elements keyed by index, element 0 the template. Removing an
 // element leaves a gap; a new element always goes after the highest index.
 class LabelArray {
 public:
@@ -30,7 +30,7 @@ public:
     void clear();
 
     int upperBound() const { return m_items.rbegin()->first; }
-    // Indices above 0 in control-array order; safe to iterate while elements are removed.
+    // Indices above 0 in ascending order; safe to iterate while elements are removed.
     std::vector<int> indices() const;
     int count() const { return static_cast<int>(m_items.size()) - 1; }
 

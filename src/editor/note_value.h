@@ -21,7 +21,7 @@ std::string formatNoteTag(const NoteTag& tag);
 // covers, 0 when shorter than one slot, -1 when longer than a slot but not a whole number of them.
 int noteLengthInSlots(double value, int beatUnit);
 
-// Rounds to the nearest integer with halves to the even neighbour.
+// Rounds to the nearest integer; an exact half goes to the even one.
 long roundHalfEven(double x);
 
 } // namespace velsora

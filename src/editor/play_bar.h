@@ -41,7 +41,7 @@ PlayBarLine conductorStroke(PlayBarLine line, int tick);
 struct ScrollFollowInput {
     double x = 0;           // the play bar's x now
     double previousX = 0;   // its x at the previous indicator update
-    int position = 0;       // PlayPosition
+    int position = 0;       // the play position, 1-based slot
     double surfaceLeft = 0; // Left of the active surface (0 or negative)
     double surfaceWidth = 0;
     double containerWidth = 0;
@@ -71,7 +71,7 @@ enum class DragScroll { None, Left, Right };
 // handleX is the handle's centre in surface pixels; the visible part of the surface starts at
 // -surfaceLeft and is containerWidth wide.
 DragScroll dragScrollDirection(double handleX, double surfaceLeft, double containerWidth);
-// nearest(30000 / LargeChange^2) milliseconds.
+// nearest(30000 / largeChange^2) milliseconds, largeChange being the scroll bar's page step.
 int dragScrollInterval(int largeChange);
 // One scroll-timer tick: -1 or +1, kept within 0 ... 100.
 int dragScrollStep(int value, DragScroll direction);

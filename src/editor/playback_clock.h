@@ -27,8 +27,8 @@ struct NoteColourChange {
 // What the end of the score asks the transport to do.
 enum class EndOfScore {
     None,
-    Stop,         // neither Repeat nor RtnHead
-    Head,         // RtnHead without Repeat
+    Stop,         // neither Repeat nor auto-rewind
+    Head,         // auto-rewind without Repeat
     HeadThenPlay, // Repeat
 };
 
@@ -38,8 +38,8 @@ struct TickOutcome {
     EndOfScore end = EndOfScore::None;
 };
 
-// The play position (PlayPosition, 1-based slot, 0 before the first) and the eighth of the slot
-// (PlayTick), stepped by the play timer through a score's schedule.
+// The play position (1-based slot, 0 before the first) and the eighth of the slot within it,
+// stepped by the play timer through a score's schedule.
 class PlaybackClock {
 public:
     int position() const { return m_position; }
@@ -58,7 +58,7 @@ public:
     // One timer tick. On the wrap to tick 0 the next slot starts: the previous slot's notes turn
     // black, this slot's green, its releases are sent (pitch 0 included), and then its strikes;
     // past the last slot the position stays on the last slot at tick 7 and the outcome says how
-    // to end, by the Repeat and RtnHead buttons.
+    // to end, by the Repeat and auto-rewind switches.
     TickOutcome advance(const ScoreSchedule& schedule, const NoteSender& send, bool repeat,
                         bool autoReturn);
 

@@ -46,9 +46,9 @@ inline constexpr int kPlaybackVoices = 4;
 // unused). Voice 1 is the lowest sounding note of the slot, voice 4 the highest.
 struct ScoreSchedule {
     using Row = std::array<int, kPlaybackVoices + 1>;
-    std::vector<Row> on;    // PlayOnTable: pitch to strike, 0 for none; slots 1..n
-    std::vector<Row> off;   // PlayOffTable: pitch to release at the slot's start; slots 1..n+1
-    std::vector<Row> notes; // PlayNoteTable: index of the note label that sounds
+    std::vector<Row> on;    // pitch to strike, 0 for none; slots 1..n
+    std::vector<Row> off;   // pitch to release at the slot's start; slots 1..n+1
+    std::vector<Row> notes; // index of the note label that sounds
 
     explicit ScoreSchedule(int slotCount = 0);
     int slotCount() const { return static_cast<int>(on.size()) - 1; }

@@ -68,7 +68,7 @@ public:
     TransportOutcome playPause();
     // The stop procedure: timer off, every note of the score range released, selection cleared.
     void stopProcedure();
-    // Stop: the stop procedure, the button back to "Play", and a rewind while RtnHead is down.
+    // Stop: the stop procedure, the button back to "Play", and a rewind while auto-rewind is on.
     void stop();
     // Rewind: position and tick 0, counters and play bar updated, scroll value 0.
     void rewind();

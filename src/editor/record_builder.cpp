@@ -72,7 +72,7 @@ std::vector<NoteRecord> buildNoteRecords(const ScoreModel& model) {
     return records;
 }
 
-void addcolnClass(ScoreModel& model) {
+void storeNoteRecords(ScoreModel& model) {
     model.score().document().noteRecords = buildNoteRecords(model);
 }
 

@@ -7,12 +7,11 @@
 
 namespace velsora {
 
-// Rebuilds the note records from the labels: notes, symbols, chord boxes, each in control-array
-// order, skipping templates, "fix" labels and surface 2.
+// Rebuilds the note records from the labels: notes, symbols, chord boxes, each in index order,
+// skipping templates, "fix" labels and surface 2.
 std::vector<NoteRecord> buildNoteRecords(const ScoreModel& model);
 
-// Replaces the document's NoteRecords with buildNoteRecords (the mode argument of the original
-// procedure is not used).
-void addcolnClass(ScoreModel& model);
+// Replaces the document's note records with those the labels give now, ready to be saved.
+void storeNoteRecords(ScoreModel& model);
 
 } // namespace velsora

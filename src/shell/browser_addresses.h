@@ -10,8 +10,8 @@ namespace velsora {
 // The frames of the course pages whose last address the pane keeps, for printing a frame's page.
 enum class BrowserFrame { Main = 0, Comment = 1, Exercises = 2 };
 
-// FrameAddresses: the last address navigated to in the main window, in the frame "Comment" and in
-// the frame "Exercises". Navigations in frames of other names are not kept.
+// Where the main window and the frames "Comment" and "Exercises" last went, so that printing can
+// load the same page again; frames of other names are not followed.
 class FrameAddresses {
 public:
     // A navigation to address in the frame of that name ("" for the main window).

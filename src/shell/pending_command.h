@@ -5,9 +5,9 @@
 
 namespace velsora {
 
-// The hand-over point for opening an exercise from outside the score window: "Start" until the
-// command line was handled, a path to open at the next activation, "End" when the process must
-// terminate, or nothing.
+// How other parts of the program ask the score window to open an exercise: the window reads it on
+// its next activation. It holds "Start" while the command line is still to be handled, a path to
+// open, "End" when the process is to terminate, or nothing.
 class PendingCommand {
 public:
     enum class Kind { None, Start, Path, End };

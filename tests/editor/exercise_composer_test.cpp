@@ -48,7 +48,7 @@ protected:
         model.score().document().noteRecords = content->noteRecords;
         openDocumentIntoScore(model);
         model.clearSelection(true);
-        addcolnClass(model);
+        storeNoteRecords(model);
         auto encoded = encodeExerciseFile({model.score().document().fileHeader,
                                            model.score().document().header,
                                            model.score().document().noteRecords});

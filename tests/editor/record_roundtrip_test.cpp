@@ -101,7 +101,7 @@ ScoreModel answerScore() {
 
 TEST(ScoreRebuild, OpenRebuildSaveReproducesTheRecords) {
     ScoreModel model = answerScore();
-    addcolnClass(model);
+    storeNoteRecords(model);
     auto records = model.score().document().noteRecords;
 
     ScoreModel reopened;
@@ -140,7 +140,7 @@ TEST(ScoreRebuild, LaterNoteKeepsItsPitchWhateverTheRecordOrder) {
     ASSERT_TRUE(model.applyAccidental(later, AccidentalCommand::Flat));
     EXPECT_EQ(accidentalCaption(model, later), "n");
     EXPECT_EQ(model.score().soundingPitch(later), 65);
-    addcolnClass(model);
+    storeNoteRecords(model);
 
     ScoreModel reopened;
     reopened.score().document() = model.score().document();

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     model.clearSelection(true);
-    addcolnClass(model);
+    storeNoteRecords(model);
     const ExerciseFileContent saved{document.fileHeader, document.header, document.noteRecords};
     Result<std::vector<std::uint8_t>> bytes = encodeExerciseFile(saved);
     if (!bytes || saved.noteRecords.size() > maxNoteRecords(saved.header)) {

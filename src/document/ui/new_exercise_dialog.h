@@ -15,8 +15,9 @@ namespace velsora {
 
 class MessagePresenter;
 
-// "新規作成": key and mode, time signature, number of bars and the chord-family limit of a new
-// exercise. The rules live in new_exercise_rules; this window shows the form and reports.
+// The form in which an author sets up an empty exercise: its key and mode, metre, length in bars
+// and how many chord families it admits. new_exercise_rules decides what is valid; this window
+// only shows the fields and reports the outcome.
 class NewExerciseDialog : public QDialog {
     Q_OBJECT
 public:

@@ -27,7 +27,7 @@ public:
     ChordDialogWindow(int validChordCount, bool isMinor, MessagePresenter& messages,
                       std::optional<char> typedCharacter = std::nullopt, QWidget* parent = nullptr);
 
-    // ChordDialogResult: "1A" + major number + minor number, or empty when cancelled.
+    // The chosen chord: "1A" + major number + minor number, or empty when cancelled.
     const std::string& result() const { return m_dialog.result(); }
 
     QLineEdit* inputBox() const { return m_input; }

@@ -83,7 +83,7 @@ public:
     void showDocument();
     // The document is a new exercise: the score is redrawn with one empty chord box per slot.
     void showNewExercise();
-    // AddcolnClass: the records of the live notes and chord boxes.
+    // The records of the notes and chord boxes now on the score, as a save writes them.
     std::vector<NoteRecord> collectNoteRecords() const;
     bool isDirty() const { return m_model.score().document().isDirty; }
     // Clean marks the score as saved: undo and redo then tell whether it differs from the file.
@@ -140,7 +140,7 @@ signals:
     void statusChanged(const velsora::StatusPanels& status);
     // Delete, Reverse, Sharp, Flat, chord input, Undo or Redo changed availability.
     void editCommandsChanged();
-    // The answer was changed (IsDirty became true).
+    // The answer was changed (it now differs from the file).
     void modified();
     // Play/Pause, Stop or Head asked for by the tool bar, a key or a mode change.
     void transportRequested(velsora::TransportCommand command);
@@ -150,7 +150,7 @@ signals:
     void tempoStepRequested(int delta);
     // F5 to F8 chose a note value: the "Note" image and the glyph.
     void noteValueChanged(const QString& imageKey, const QString& glyph);
-    // An open slide-in panel must close (ClosePanel) before the chord dialog or Piano mode.
+    // An open slide-in panel must close before the chord dialog or Piano mode.
     void slidePanelCloseRequested();
     // A click on an empty chord box arms the delayed chord-input tip.
     void chordTipArmed();

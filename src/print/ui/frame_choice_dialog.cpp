@@ -52,22 +52,19 @@ FrameChoiceDialog::FrameChoiceDialog(QWidget* owner) : QDialog(owner) {
 
     connect(m_okButton, &QPushButton::clicked, this, [this] {
         // The first chosen option; 0 when none is.
-        m_tag = m_option1->isChecked() && !m_option0->isChecked() ? "1" : "0";
+        m_choice = m_option1->isChecked() && !m_option0->isChecked() ? 1 : 0;
         accept();
     });
     connect(m_cancelButton, &QPushButton::clicked, this, [this] {
-        m_tag.clear();
+        m_choice.reset();
         reject();
     });
 }
 
 std::optional<int> FrameChoiceDialog::choose() {
-    m_tag.clear();
+    m_choice.reset();
     exec();
-    if (m_tag.isEmpty()) {
-        return std::nullopt;
-    }
-    return m_tag.toInt();
+    return m_choice;
 }
 
 } // namespace velsora

@@ -11,7 +11,7 @@ class QRadioButton;
 namespace velsora {
 
 // The choice of the browser frame to print: the explanation ("解説") or the exercise
-// list ("課題"). Its Tag is the index of the chosen option, or empty when cancelled.
+// list ("課題").
 class FrameChoiceDialog : public QDialog {
     Q_OBJECT
 public:
@@ -24,8 +24,6 @@ public:
     QRadioButton* option(int index) const { return index == 0 ? m_option0 : m_option1; }
     QPushButton* okButton() const { return m_okButton; }
     QPushButton* cancelButton() const { return m_cancelButton; }
-    // The Tag: the chosen index as text, or "" after Cancel.
-    const QString& tag() const { return m_tag; }
 
 private:
     QLabel* m_prompt;
@@ -33,7 +31,7 @@ private:
     QRadioButton* m_option1;
     QPushButton* m_okButton;
     QPushButton* m_cancelButton;
-    QString m_tag;
+    std::optional<int> m_choice;
 };
 
 } // namespace velsora

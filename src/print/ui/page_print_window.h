@@ -24,10 +24,10 @@ public:
     PagePrintWindow(PrintDialogs& dialogs, QWidget* owner);
     ~PagePrintWindow() override;
 
-    // StartingAddress: the address loaded and printed; also the first caption.
+    // The address loaded and printed; also the first caption.
     void setStartingAddress(const std::string& address);
     const std::string& startingAddress() const { return m_startingAddress; }
-    // Loading: shows the window and loads the starting address (nothing when it is empty).
+    // Shows the window and loads the starting address (nothing when it is empty).
     void load();
 
     // The print button: loads the page again, then asks for the printer and prints it.

@@ -45,7 +45,7 @@ AboutBox::AboutBox(QWidget* owner, const Settings& settings, MessagePresenter& m
     m_systemInfoButton = new QPushButton("System(&S)...", this);
     m_systemInfoButton->setObjectName("systemInfoButton");
     m_systemInfoButton->setToolTip("ｼｽﾃﾑ情報(&S)...");
-    connect(m_systemInfoButton, &QPushButton::clicked, this, [this] { startSysInfo(); });
+    connect(m_systemInfoButton, &QPushButton::clicked, this, [this] { showSystemInfo(); });
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(picture, 0, 0, 3, 1, Qt::AlignTop);
@@ -61,7 +61,7 @@ AboutBox::AboutBox(QWidget* owner, const Settings& settings, MessagePresenter& m
     setMinimumWidth(480);
 }
 
-void AboutBox::startSysInfo() {
+void AboutBox::showSystemInfo() {
     if (m_startSystemInfo && m_startSystemInfo()) {
         return;
     }

@@ -24,8 +24,8 @@ public:
     AboutBox(QWidget* owner, const Settings& settings, MessagePresenter& messages,
              std::function<bool()> startSystemInfo);
 
-    // StartSysInfo: the failure message when the tool cannot be started.
-    void startSysInfo();
+    // Starts the system information tool, or says that it cannot be started.
+    void showSystemInfo();
 
     QLabel* versionLabel() const { return m_versionLabel; }
     QLabel* productNameLabel() const { return m_productNameLabel; }

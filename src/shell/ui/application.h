@@ -16,9 +16,9 @@ class ScorePrinting;
 class SlidePanels;
 class SplashWindow;
 
-// The process's start-up and shutdown: brings up the main frame, the splash window, the message
-// catalogue, the MIDI output, the score window and the browser pane in order, and on closing
-// asks to save, closes the MIDI output and writes the settings.
+// Owns the run of the process. Start-up creates the frame and the splash window, reads the
+// messages, opens the MIDI output and then builds the score window and the browser pane; closing
+// offers to save, releases the MIDI output and stores the settings.
 class Application {
 public:
     Application(AppState& state, ShellServices& services);

@@ -29,12 +29,12 @@ enum class PageNavigation { Back, Forward, Stop, Refresh, Home };
 
 // What the browser pane asks of the rest of the program.
 struct BrowserPaneHooks {
-    // SaveCheck of the score window: false when the user cancelled.
+    // The score window's offer to save changes: false when the user cancelled.
     std::function<bool()> saveCheck;
     // Whether the browser fills the frame (full screen), and the toggle that leaves it.
     std::function<bool()> isFullScreen;
     std::function<void()> toggleFullScreen;
-    // Hands an exercise path to the score window (PendingCommand) and gives it the focus.
+    // Hands an exercise path to the score window as its pending command and gives it the focus.
     std::function<void(const std::string& path)> openExercise;
     // A key pressed in the page goes to the score (Space excepted), then the score takes the
     // keyboard; only while the score window is enabled.
@@ -65,10 +65,10 @@ public:
     // Sends the current marks to the pages on screen and to every page loaded later.
     void refreshCourseMarks();
 
-    // StartingAddress, set by start-up before loading.
+    // The first page, set by start-up before loading.
     void setStartingAddress(const std::string& address);
     const std::string& startingAddress() const { return m_startingAddress; }
-    // Loading: navigates to the starting address.
+    // Navigates to the starting address.
     void load();
     void navigate(const std::string& address);
 
@@ -89,7 +89,7 @@ public:
     const std::string& frameAddress(BrowserFrame frame) const {
         return m_frameAddresses.address(frame);
     }
-    // PrintBrowser: a new page-print window for the last address of frame 0 (main window),
+    // Opens a new page-print window for the last address of frame 0 (main window),
     // 1 ("Comment") or 2 ("Exercises"), shown without blocking; another number is an error.
     PagePrintWindow* printBrowser(int printWindow);
     // The print dialogs the page-print windows use (Qt's own unless a test sets others).
@@ -134,7 +134,8 @@ private:
     CourseProgress* m_course = nullptr;
     std::unique_ptr<PrintDialogs> m_printDialogs;
     FrameAddresses m_frameAddresses;
-    // AddressPending and SuppressAddressNavigation.
+    // A navigation the address list has still to record once it completes, and the refilling
+    // of that list, during which its selection must not navigate.
     bool m_addressPending = false;
     bool m_suppressAddressNavigation = false;
     bool m_busy = false;

@@ -15,7 +15,7 @@ public:
 signals:
     // An exercise link was followed (the navigation is already cancelled).
     void exerciseLinkFollowed(const QString& address);
-    // BeforeNavigate2 of the main window: the navigation goes ahead.
+    // The main window is about to navigate to the address (not an exercise link).
     void mainFrameNavigating(const QString& address);
     // A document finished loading in a frame of that name ("" for the main window).
     void frameLoaded(const QString& frameName, const QString& address);

@@ -41,7 +41,7 @@ struct FeedbackContext {
     MessagePanel& messagePanel;
     // The pane area the slide-in panels move over (the message panel's parent).
     QWidget* area = nullptr;
-    // Drawing of the fanfare notes; seeded from the clock when the score window loads.
+    // Picks the fanfare notes; the program seeds it from the clock at start-up.
     RandomSource random;
     // The model changed (colours, tops, surface widths, the scroll value): repaint the score.
     std::function<void()> refresh;

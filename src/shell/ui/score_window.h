@@ -29,7 +29,7 @@ enum class ScoreBar { ToolBar, StatusBar };
 
 // The score window: the tool bar, the score strip of the score editor and the status
 // bar, stacked in the upper pane of the frame. It runs its part of start-up and shutdown, opens
-// exercises (with the deferred report of TimerInterval3) and saves them.
+// exercises (a failed open during activation is reported a moment later) and saves them.
 class ScoreWindow : public QWidget {
     Q_OBJECT
 public:
@@ -47,24 +47,26 @@ public:
     // Start-up, last part: one start-up sample "st*.hm" of the application folder at random.
     void openStartupSample();
 
-    // Form_Activate: opens the exercise named on the command line or handed over in the
-    // pending command, or gives the focus to the score.
+    // The window became active: opens the exercise named on the command line or handed over in
+    // the pending command, or gives the focus to the score.
     void activate();
     // Activates the window once the current event is handled, as a window activation arrives
     // after the handler that caused it: the browser pane sets the pending command and asks for
     // the activation (giving the window the focus from the browser pane does the same).
     void requestActivation();
-    // Form_QueryUnload: asks whether to save; false cancels the closing.
+    // The frame is about to close: asks whether to save; false cancels the closing.
     bool queryUnload();
-    // Form_Unload: closes the MIDI output and writes the settings file.
+    // The frame closes: releases the MIDI output and stores the settings.
     void unload();
 
-    // LoadExercise: opens the exercise; false when it was not opened (the failure was shown, or
-    // stored for the deferred report while TimerInterval3 runs).
+    // Opens the exercise; false when it was not opened (the failure was shown, or kept for the
+    // deferred report while its timer runs).
     bool loadExercise(const std::string& path);
-    // FileSave: true when the file was written.
+    // Saves the answer, through the save dialog when the mode asks for one; true when the file
+    // was written.
     bool fileSave(SaveMode mode);
-    // SaveCheck: false when the caller must not replace or close the document.
+    // Offers to save unsaved changes; false when the caller must not replace or close the
+    // document.
     bool saveCheck();
     // The Open command.
     void openCommand();
@@ -75,7 +77,7 @@ public:
     ScoreStatusBar& statusBar() { return *m_statusBar; }
     QWidget* toolBar() const { return m_toolBar; }
     QTimer& deferredReportTimer() { return m_deferredReportTimer; }
-    // The report a failed load left for TimerInterval3; empty when none.
+    // The report a failed load left for the deferred report; empty when none.
     const std::optional<LoadReport>& pendingReport() const { return m_pendingReport; }
 
     void setBarVisible(ScoreBar bar, bool visible);
@@ -84,7 +86,8 @@ public:
     // ticked, none otherwise.
     void setScoreStripOffset(int pixels);
 
-    // TimerInterval3 fired: shows the stored report once and clears the pending command.
+    // The deferred report's timer fired: shows the stored report once and clears the pending
+    // command.
     void showDeferredReport();
 
 protected:
