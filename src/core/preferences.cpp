@@ -49,6 +49,10 @@ void applyLine(Preferences& preferences, std::string_view key, std::string_view 
                         kScoreZoomSteps.end()) {
             preferences.scoreZoomPercent = *zoom;
         }
+    } else if (key == "zoom-fit") {
+        if (value == "yes" || value == "no") {
+            preferences.scoreZoomFit = value == "yes";
+        }
     } else if (key == "midi-output") {
         for (const auto& [choice, name] : kOutputNames) {
             if (value == name) {
@@ -99,7 +103,8 @@ Result<std::string> encodePreferences(const Preferences& preferences) {
     }
     return "# Velsora options\n"
            "zoom=" +
-           std::to_string(preferences.scoreZoomPercent) + "\nmidi-output=" + output +
+           std::to_string(preferences.scoreZoomPercent) +
+           "\nzoom-fit=" + (preferences.scoreZoomFit ? "yes" : "no") + "\nmidi-output=" + output +
            "\nalsa-port=" + preferences.alsaPort + "\nwav-file=" + preferences.wavPath +
            "\ninstrument=" + std::to_string(preferences.instrument) +
            "\nvolume=" + std::to_string(preferences.volume) + "\n";

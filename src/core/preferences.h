@@ -15,7 +15,10 @@ enum class MidiOutputChoice { Automatic, Synthesizer, AlsaPort, WavFile };
 // The options that the settings record has no room for, kept in a text file of their own in the
 // user's configuration folder so that the record's layout never changes.
 struct Preferences {
+    // The score's zoom: one of kScoreZoomSteps, unless it fits the window's height (the step is
+    // kept meanwhile, and is what a version without fitting shows).
     int scoreZoomPercent = 100;
+    bool scoreZoomFit = false;
     MidiOutputChoice midiOutput = MidiOutputChoice::Automatic;
     // The sequencer port chosen for AlsaPort, as the port list names it.
     std::string alsaPort;
@@ -30,7 +33,7 @@ struct Preferences {
 };
 
 // The zoom steps the options offer, in percent.
-inline constexpr std::array<int, 6> kScoreZoomSteps = {50, 75, 100, 125, 150, 200};
+inline constexpr std::array<int, 9> kScoreZoomSteps = {50, 75, 100, 125, 150, 200, 250, 300, 400};
 
 // The instruments the options offer for playback: General MIDI programs that suit chorale
 // writing, with their Japanese names.

@@ -37,6 +37,7 @@ enum class MenuPart : int {
     ViewMenu,
     ToolBarsSubmenu,
     ViewSeparator1,
+    ZoomSubmenu,
     ViewSeparator2,
     ViewSeparator3,
     BrowserSubmenu,

@@ -27,6 +27,7 @@ TEST(Preferences, EncodedTextReadsBackTheSame) {
                                     MidiOutputChoice::AlsaPort, MidiOutputChoice::WavFile}) {
         Preferences p = chosen();
         p.midiOutput = choice;
+        p.scoreZoomFit = choice == MidiOutputChoice::Synthesizer;
         auto text = encodePreferences(p);
         ASSERT_TRUE(text.ok());
         EXPECT_EQ(decodePreferences(*text), p);
@@ -39,6 +40,7 @@ TEST(Preferences, BadLinesKeepTheDefaults) {
              "",
              "zoom=110", // not one of the offered steps
              "zoom=abc",
+             "zoom-fit=1",
              "instrument=128",
              "instrument=-1",
              "volume=200",

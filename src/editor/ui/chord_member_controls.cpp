@@ -1,10 +1,14 @@
 #include "chord_member_controls.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QLabel>
+
+#include <algorithm>
 
 #include "hover_label.h"
 #include "score_painter.h"
+#include "score_scale.h"
 
 namespace velsora {
 
@@ -27,10 +31,14 @@ QString background(Colour colour) {
 
 } // namespace
 
-ChordMemberControls::ChordMemberControls(QWidget* panelSurface, QWidget* strip)
-    : QObject(panelSurface), m_opener(new HoverLabel(strip)), m_warning(new QLabel(panelSurface)) {
+ChordMemberControls::ChordMemberControls(QWidget* panelSurface, QWidget* strip,
+                                         const ScoreScale& scale)
+    : QObject(panelSurface), m_scale(scale), m_opener(new HoverLabel(strip)),
+      m_warning(new QLabel(panelSurface)) {
+    // Texts keep the size the labels have at 100 % and grow with the score.
+    const double textPixels = QFontInfo(m_opener->font()).pixelSize();
     m_opener->setObjectName(QStringLiteral("chordMemberOpener"));
-    m_opener->setGeometry(4, 2, 44, 16);
+    place(m_opener, QRectF(4, 2, 44, 16), textPixels);
     m_opener->setText(QStringLiteral("Open"));
     m_opener->hide();
     connect(m_opener, &HoverLabel::clicked, this, &ChordMemberControls::openerClicked);
@@ -44,7 +52,7 @@ ChordMemberControls::ChordMemberControls(QWidget* panelSurface, QWidget* strip)
         label->setObjectName(QStringLiteral("voiceSelector%1").arg(i));
         label->setText(qs(kVoiceSelectorCaptions[i]));
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(30 + 19 * i, 22, 17, 16);
+        place(label, QRectF(30 + 19 * i, 22, 17, 16), textPixels);
         connect(label, &HoverLabel::clicked, this, [this, i] { emit selectorClicked(i); });
         connect(label, &HoverLabel::hoverChanged, this, [this, i](bool inside) {
             if (inside) {
@@ -60,23 +68,34 @@ ChordMemberControls::ChordMemberControls(QWidget* panelSurface, QWidget* strip)
         auto* label = new QLabel(panelSurface);
         label->setObjectName(QStringLiteral("chordName%1").arg(i));
         label->setAlignment(Qt::AlignCenter);
-        label->setGeometry(i == 0 ? 4 : 62, 226, i == 0 ? 56 : 64, 18);
         QFont font = label->font();
         font.setBold(i == 0);
         label->setFont(font);
+        place(label, QRectF(i == 0 ? 4 : 62, 226, i == 0 ? 56 : 64, 18), textPixels);
         m_names[i] = label;
     }
     m_warning->setObjectName(QStringLiteral("chordMemberWarning"));
     m_warning->setText(qs(kChordMemberWarning));
     m_warning->setWordWrap(true);
     m_warning->setAlignment(Qt::AlignCenter);
-    m_warning->setGeometry(2, 198, 126, 26);
     m_warning->setStyleSheet(QStringLiteral("color: red;"));
-    QFont small = m_warning->font();
-    small.setPixelSize(10);
-    m_warning->setFont(small);
+    place(m_warning, QRectF(2, 198, 126, 26), 10);
     m_warning->hide();
+    applyScale();
     restyle();
+}
+
+void ChordMemberControls::place(QWidget* label, QRectF box, double textPixels) {
+    m_placements.push_back({label, box, textPixels});
+}
+
+void ChordMemberControls::applyScale() {
+    for (const Placement& placement : m_placements) {
+        placement.label->setGeometry(m_scale.toScreen(placement.box));
+        QFont font = placement.label->font();
+        font.setPixelSize(std::max(1, m_scale.pixels(placement.textPixels)));
+        placement.label->setFont(font);
+    }
 }
 
 void ChordMemberControls::sync(const ChordMemberPanel& panel, bool openerVisible) {

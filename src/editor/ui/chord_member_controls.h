@@ -2,6 +2,9 @@
 
 #include <array>
 #include <optional>
+#include <vector>
+
+#include <QRectF>
 
 #include <QObject>
 
@@ -13,14 +16,18 @@ class QWidget;
 namespace velsora {
 
 class HoverLabel;
+class ScoreScale;
 
 // The labels of the chord-member panel: the opener on the score strip, and on the panel's
 // surface the voice selectors (W S A T B), the two chord names and the warning. They show the
-// panel's state and report clicks.
+// panel's state and report clicks, and stand at the score's zoom.
 class ChordMemberControls : public QObject {
     Q_OBJECT
 public:
-    ChordMemberControls(QWidget* panelSurface, QWidget* strip);
+    ChordMemberControls(QWidget* panelSurface, QWidget* strip, const ScoreScale& scale);
+
+    // The zoom changed: every label takes its box and text size at the new zoom.
+    void applyScale();
 
     // Captions, colours and visibility from the panel; the opener shows once an exercise is open.
     void sync(const ChordMemberPanel& panel, bool openerVisible);
@@ -37,7 +44,17 @@ signals:
     void selectorClicked(int selector);
 
 private:
+    // A label's box and text size in model pixels.
+    struct Placement {
+        QWidget* label;
+        QRectF box;
+        double textPixels;
+    };
+    void place(QWidget* label, QRectF box, double textPixels);
     void restyle();
+
+    const ScoreScale& m_scale;
+    std::vector<Placement> m_placements;
 
     const ChordMemberPanel* m_panel = nullptr;
     HoverLabel* m_opener;

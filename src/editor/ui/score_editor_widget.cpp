@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -25,6 +26,10 @@ namespace {
 // The chord-member panel's notes stand in slot 1 (x 120 on), beyond its 130 px; its drawing is
 // moved this far left so that they show whole, with their ledger lines.
 constexpr double kPanelPaintShift = 12;
+// One notch of a mouse wheel.
+constexpr int kWheelNotch = 120;
+// The note-name label's text at 100 %.
+constexpr double kNoteNamePixels = 12;
 
 } // namespace
 
@@ -61,7 +66,7 @@ ScoreEditorWidget::~ScoreEditorWidget() {
 }
 
 void ScoreEditorWidget::buildStrip() {
-    m_surfaces[2] = new ScoreWidget(m_model, 2, this);
+    m_surfaces[2] = new ScoreWidget(m_model, m_scale, 2, this);
     m_surfaces[2]->setPaintShift(kPanelPaintShift);
     m_surfaces[2]->move(0, 0);
     for (int i = 0; i < 2; ++i) {
@@ -72,7 +77,7 @@ void ScoreEditorWidget::buildStrip() {
         palette.setColor(QPalette::Window, Qt::white);
         base->setPalette(palette);
         m_containers[i] = base;
-        m_surfaces[i] = new ScoreWidget(m_model, i, base);
+        m_surfaces[i] = new ScoreWidget(m_model, m_scale, i, base);
     }
     m_containers[1]->hide();
     for (ScoreWidget* surface : m_surfaces) {
@@ -94,12 +99,55 @@ void ScoreEditorWidget::buildStrip() {
         layoutStrip();
     });
 
-    m_controls = new ChordMemberControls(m_surfaces[2], this);
+    m_controls = new ChordMemberControls(m_surfaces[2], this, m_scale);
     connect(m_controls, &ChordMemberControls::openerClicked, this,
             [this] { slidePanel(!m_panel.isOpen()); });
     connect(m_controls, &ChordMemberControls::selectorClicked, this,
             &ScoreEditorWidget::voiceSelectorClicked);
-    setMinimumHeight(kSurfaceHeight + m_scrollBar->sizeHint().height());
+    setMinimumHeight(stripHeight(m_scale.factor()));
+}
+
+int ScoreEditorWidget::stripHeight(double factor) const {
+    return static_cast<int>(std::lround(kSurfaceHeight * factor)) +
+           m_scrollBar->sizeHint().height();
+}
+
+void ScoreEditorWidget::setZoom(double factor) {
+    const double before = m_scale.factor();
+    m_scale.setFactor(factor);
+    if (m_scale.factor() == before) {
+        return;
+    }
+    QFont font = m_noteName->font();
+    font.setPixelSize(std::max(1, m_scale.pixels(kNoteNamePixels)));
+    m_noteName->setFont(font);
+    m_noteName->hide();
+    m_controls->applyScale();
+    setMinimumHeight(stripHeight(m_scale.factor()));
+    if (!m_sliding) {
+        m_containerLeft = m_panel.isOpen() ? kPanelSurfaceWidth : 0;
+        m_model.layoutView(modelWidth(), m_panel.isOpen());
+    }
+    refresh();
+    emit zoomChanged();
+}
+
+double ScoreEditorWidget::modelWidth() const {
+    return m_scale.toModel(width());
+}
+
+void ScoreEditorWidget::wheelEvent(QWheelEvent* event) {
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    m_wheelAngle += event->angleDelta().y();
+    while (std::abs(m_wheelAngle) >= kWheelNotch) {
+        const bool in = m_wheelAngle > 0;
+        m_wheelAngle += in ? -kWheelNotch : kWheelNotch;
+        route(in ? Command::ZoomIn : Command::ZoomOut);
+    }
 }
 
 void ScoreEditorWidget::connectSurface(ScoreWidget* widget) {
@@ -153,25 +201,27 @@ void ScoreEditorWidget::resizeEvent(QResizeEvent* event) {
     if (m_sliding) {
         return;
     }
-    m_model.layoutView(width(), m_panel.isOpen());
+    m_model.layoutView(modelWidth(), m_panel.isOpen());
     m_containerLeft = m_panel.isOpen() ? kPanelSurfaceWidth : 0;
     layoutStrip();
 }
 
 void ScoreEditorWidget::layoutStrip() {
-    int left = static_cast<int>(std::lround(m_containerLeft));
-    int viewWidth = static_cast<int>(std::lround(m_model.view().width));
+    const int left = m_scale.pixels(m_containerLeft);
+    // The containers reach the right edge whatever the rounding of the zoomed width.
+    const int viewWidth = std::max(0, width() - left);
+    const int height = m_scale.pixels(kSurfaceHeight);
     for (int i = 0; i < 2; ++i) {
-        m_containers[i]->setGeometry(left, 0, viewWidth, kSurfaceHeight);
+        m_containers[i]->setGeometry(left, 0, viewWidth, height);
         m_surfaces[i]->syncSize();
-        m_surfaces[i]->move(static_cast<int>(std::lround(m_model.score().surface(i).left)), 0);
+        m_surfaces[i]->move(m_scale.pixels(m_model.score().surface(i).left), 0);
     }
     m_containers[1]->setVisible(m_generatedVisible);
     m_surfaces[2]->syncSize();
 
     const ScrollBarState& bar = m_model.view().scroll;
     QSignalBlocker block(m_scrollBar);
-    m_scrollBar->setGeometry(left, kSurfaceHeight, viewWidth, m_scrollBar->sizeHint().height());
+    m_scrollBar->setGeometry(left, height, viewWidth, m_scrollBar->sizeHint().height());
     m_scrollBar->setRange(bar.min, bar.max);
     m_scrollBar->setPageStep(bar.largeChange);
     m_scrollBar->setSingleStep(bar.smallChange);
@@ -248,7 +298,7 @@ void ScoreEditorWidget::afterRedraw() {
     m_panel.clear();
     m_noteName->hide();
     m_model.editing().chordWarningVisible = false;
-    m_model.layoutView(width(), m_panel.isOpen());
+    m_model.layoutView(modelWidth(), m_panel.isOpen());
     m_history.reset(m_model);
     m_lastDirty = isDirty();
     refresh();
@@ -304,19 +354,21 @@ void ScoreEditorWidget::slidePanel(bool open) {
         return;
     }
     m_sliding = true;
-    double width = m_containers[0]->width();
+    // The slide runs in model pixels, like the panel's own geometry, and is shown at the zoom.
+    double width = m_scale.toModel(m_containers[0]->width());
     std::vector<SlideStep> steps =
         panelSlideSteps(m_containerLeft, width, 0, kPanelSurfaceWidth, open);
     QPointer<ScoreEditorWidget> alive(this);
+    const int height = m_scale.pixels(kSurfaceHeight);
     m_pacer.begin();
     for (const SlideStep& step : steps) {
         m_containerLeft = step.left;
-        int left = static_cast<int>(std::lround(step.left));
-        int w = static_cast<int>(std::lround(step.width));
+        int left = m_scale.pixels(step.left);
+        int w = m_scale.pixels(step.width);
         for (QWidget* base : m_containers) {
-            base->setGeometry(left, 0, w, kSurfaceHeight);
+            base->setGeometry(left, 0, w, height);
         }
-        m_scrollBar->setGeometry(left, kSurfaceHeight, w, m_scrollBar->height());
+        m_scrollBar->setGeometry(left, height, w, m_scrollBar->height());
         m_pacer.pace();
         if (!alive) {
             return;
@@ -325,7 +377,7 @@ void ScoreEditorWidget::slidePanel(bool open) {
     m_sliding = false;
     m_panel.setOpen(open);
     m_containerLeft = open ? kPanelSurfaceWidth : 0;
-    m_model.layoutView(this->width(), open);
+    m_model.layoutView(modelWidth(), open);
     refresh();
 }
 

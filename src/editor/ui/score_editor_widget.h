@@ -17,6 +17,7 @@
 #include "editor/pointer_entry.h"
 #include "editor/score_history.h"
 #include "editor/score_model.h"
+#include "score_scale.h"
 
 class QLabel;
 class QScrollBar;
@@ -59,6 +60,8 @@ public:
     QWidget* container(int surface) const { return m_containers.at(surface); }
     QScrollBar* scrollBar() const { return m_scrollBar; }
     QLabel* noteNameLabel() const { return m_noteName; }
+    // The one zoom every surface, label and hit test of the score goes through.
+    const ScoreScale& scale() const { return m_scale; }
     ChordMemberControls* chordMemberControls() const { return m_controls; }
 
     // ---- settings and view menu ticks
@@ -69,6 +72,10 @@ public:
     void setShowChordMembers(bool show) { m_showChordMembers = show; }
     // The note-name view is ticked: the pitch name follows the pointer in Write mode.
     void setNotePanel(bool show);
+    // Shows the score at a zoom factor (1 for the model's own pixels); the model is unchanged.
+    void setZoom(double factor);
+    // The height the score strip needs at a zoom: the surfaces and the scroll bar.
+    int stripHeight(double factor) const;
     // Menu states a tool bar click depends on (Save and Print enabled).
     void setToolClickContext(bool saveEnabled, bool printEnabled);
     // Where the tool bar, the "." key and the note-value drop-down send main-window commands.
@@ -156,14 +163,20 @@ signals:
     void chordTipArmed();
     // A double click on a chord box or a key on the score cancels the tip.
     void chordTipCancelled();
+    // The score is shown at another zoom: whatever stands on it must be placed again.
+    void zoomChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void buildStrip();
     void connectSurface(ScoreWidget* widget);
     void layoutStrip();
+    void placeNoteName(const PointerFeedback& feedback);
+    // The width of the view in model pixels.
+    double modelWidth() const;
     void afterRedraw();
     void mirrorModes();
     void route(Command command);
@@ -190,6 +203,7 @@ private:
     MessagePresenter& m_messages;
     AnimationPacer& m_pacer;
     ScoreModel m_model;
+    ScoreScale m_scale;
     ScoreHistory m_history;
     EditModes m_modes;
     ChordMemberPanel m_panel;
@@ -207,7 +221,10 @@ private:
     bool m_panelOpenPending = false;
     bool m_generatedVisible = false;
     bool m_sliding = false;
+    // The Left of the score containers in model pixels (moved by the chord-member panel).
     double m_containerLeft = 0;
+    // Wheel turns under one notch, kept until they add up to one (fine-grained wheels).
+    int m_wheelAngle = 0;
     // What the last refresh reported, so that signals go out on changes only.
     StatusPanels m_lastStatus;
     std::array<bool, 5> m_lastEnabled{};

@@ -67,10 +67,14 @@ void ScoreEditorWidget::showPointerFeedback(const PointerFeedback& feedback) {
         m_noteName->hide();
         return;
     }
+    placeNoteName(feedback);
+}
+
+void ScoreEditorWidget::placeNoteName(const PointerFeedback& feedback) {
     m_noteName->setText(QString::fromStdString(feedback.noteName));
     m_noteName->adjustSize();
-    m_noteName->move(static_cast<int>(m_noteName->width() + feedback.noteNameX),
-                     static_cast<int>(feedback.noteNameY));
+    const QPointF at = m_surfaces[0]->toWidget(QPointF(feedback.noteNameX, feedback.noteNameY));
+    m_noteName->move(static_cast<int>(m_noteName->width() + at.x()), static_cast<int>(at.y()));
     m_noteName->show();
     m_noteName->raise();
 }

@@ -36,15 +36,36 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 // glyph anchored on that line is centred on the row.
 constexpr double kPixelCentre = 0.5;
 
+// Fills a thin bar with its edges moved to whole device pixels and at least one pixel across, so
+// that lines stay sharp and even at every zoom and pixel density instead of smearing over two
+// rows.
+void fillSharp(QPainter& p, const QRectF& rect, const QColor& colour) {
+    const QTransform toDevice = p.deviceTransform();
+    if (toDevice.isRotating() || !toDevice.isInvertible()) {
+        p.fillRect(rect, colour);
+        return;
+    }
+    // Position and thickness are rounded apart, so that lines of one thickness stay alike.
+    const QRectF device = toDevice.mapRect(rect);
+    const QRectF snapped(std::round(device.left()), std::round(device.top()),
+                         std::max(1.0, std::round(device.width())),
+                         std::max(1.0, std::round(device.height())));
+    // Without antialiasing the rounding error of mapping back cannot tint the next row.
+    const bool antialiased = p.testRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(toDevice.inverted().mapRect(snapped), colour);
+    p.setRenderHint(QPainter::Antialiasing, antialiased);
+}
+
 void paintLine(QPainter& p, const LineSegment& line, const QColor& colour) {
     double x = std::min(line.x1, line.x2);
     double y = std::min(line.y1, line.y2);
     double w = std::abs(line.x2 - line.x1);
     double h = std::abs(line.y2 - line.y1);
     if (h == 0) {
-        p.fillRect(QRectF(x, y, w + kLineThickness, kLineThickness), colour);
+        fillSharp(p, QRectF(x, y, w + kLineThickness, kLineThickness), colour);
     } else {
-        p.fillRect(QRectF(x, y, kLineThickness, h + kLineThickness), colour);
+        fillSharp(p, QRectF(x, y, kLineThickness, h + kLineThickness), colour);
     }
 }
 
@@ -70,7 +91,7 @@ void paintNote(QPainter& p, const GlyphForm& form, QPointF centre, const QColor&
                                     : std::round(centre.x() + box.left());
     double tip = centre.y() - form.stem * kStemLength;
     double fromY = std::min(tip, centre.y());
-    p.fillRect(QRectF(stemLeft, fromY, kStemThickness, kStemLength), colour);
+    fillSharp(p, QRectF(stemLeft, fromY, kStemThickness, kStemLength), colour);
     if (form.flag) {
         MusicSymbol flag = form.stem > 0 ? MusicSymbol::FlagUp : MusicSymbol::FlagDown;
         fillAt(p, font.symbol(flag), QPointF(stemLeft, tip), 1, colour);
@@ -226,10 +247,10 @@ void paintChordBox(QPainter& p, const ScoreItem& box) {
     p.fillRect(rect, toQColor(box.backColor));
     if (box.borderStyle != 0) {
         QColor black(Qt::black);
-        p.fillRect(QRectF(rect.left(), rect.top(), rect.width(), 1), black);
-        p.fillRect(QRectF(rect.left(), rect.bottom() - 1, rect.width(), 1), black);
-        p.fillRect(QRectF(rect.left(), rect.top(), 1, rect.height()), black);
-        p.fillRect(QRectF(rect.right() - 1, rect.top(), 1, rect.height()), black);
+        fillSharp(p, QRectF(rect.left(), rect.top(), rect.width(), 1), black);
+        fillSharp(p, QRectF(rect.left(), rect.bottom() - 1, rect.width(), 1), black);
+        fillSharp(p, QRectF(rect.left(), rect.top(), 1, rect.height()), black);
+        fillSharp(p, QRectF(rect.right() - 1, rect.top(), 1, rect.height()), black);
     }
     p.setFont(labelFont(box));
     p.setPen(toQColor(box.foreColor));

@@ -8,11 +8,13 @@
 
 #include "editor/score_model.h"
 #include "score_painter.h"
+#include "score_scale.h"
 
 namespace velsora {
 
-ScoreWidget::ScoreWidget(const ScoreModel& model, int surface, QWidget* parent)
-    : QWidget(parent), m_model(model), m_surface(surface) {
+ScoreWidget::ScoreWidget(const ScoreModel& model, const ScoreScale& scale, int surface,
+                         QWidget* parent)
+    : QWidget(parent), m_model(model), m_scale(scale), m_surface(surface) {
     setObjectName(QStringLiteral("scoreSurface%1").arg(surface));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -20,16 +22,29 @@ ScoreWidget::ScoreWidget(const ScoreModel& model, int surface, QWidget* parent)
     syncSize();
 }
 
+QPointF ScoreWidget::toSurface(QPointF widgetPoint) const {
+    return m_scale.toModel(widgetPoint) + QPointF(m_shift, 0);
+}
+
+QPointF ScoreWidget::toWidget(QPointF surfacePoint) const {
+    return m_scale.toScreen(surfacePoint - QPointF(m_shift, 0));
+}
+
 void ScoreWidget::syncSize() {
-    int width = static_cast<int>(std::ceil(m_model.score().surface(m_surface).width));
-    if (size() != QSize(width, kSurfaceHeight)) {
-        resize(width, kSurfaceHeight);
+    const QSize size(
+        static_cast<int>(std::ceil(m_scale.toScreen(m_model.score().surface(m_surface).width))),
+        static_cast<int>(std::ceil(m_scale.toScreen(kSurfaceHeight))));
+    if (this->size() != size) {
+        resize(size);
     }
 }
 
 void ScoreWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
+    // The score is drawn as vectors at the zoom, never as a magnified picture, so that it stays
+    // sharp at every size and on screens of any pixel density.
+    p.scale(m_scale.factor(), m_scale.factor());
     p.translate(-m_shift, 0);
     paintSurface(p, m_model, m_surface);
 }

@@ -6,21 +6,27 @@
 namespace velsora {
 
 class ScoreModel;
+class ScoreScale;
 
-// One score surface (0, 1 or 2): paints the model's furniture and glyph labels of that
-// surface and reports pointer and key events in surface pixels. The window decides what they do.
+// One score surface (0, 1 or 2): paints the model's furniture and glyph labels of that surface
+// at the window's zoom and reports pointer and key events in surface pixels. The window decides
+// what they do.
 class ScoreWidget : public QWidget {
     Q_OBJECT
 public:
-    ScoreWidget(const ScoreModel& model, int surface, QWidget* parent = nullptr);
+    ScoreWidget(const ScoreModel& model, const ScoreScale& scale, int surface,
+                QWidget* parent = nullptr);
 
     int surface() const { return m_surface; }
+    const ScoreScale& scale() const { return m_scale; }
     // Shifts the painting to the left, for the chord-member panel whose notes stand further
     // right than its narrow surface would show.
     void setPaintShift(double pixels) { m_shift = pixels; }
     // Surface pixels of a point of the widget.
-    QPointF toSurface(QPointF widgetPoint) const { return widgetPoint + QPointF(m_shift, 0); }
-    // Takes the surface's width from the model.
+    QPointF toSurface(QPointF widgetPoint) const;
+    // The widget point of a point in surface pixels.
+    QPointF toWidget(QPointF surfacePoint) const;
+    // Takes the surface's width from the model and its size from the zoom.
     void syncSize();
 
 signals:
@@ -41,6 +47,7 @@ protected:
 
 private:
     const ScoreModel& m_model;
+    const ScoreScale& m_scale;
     int m_surface;
     double m_shift = 0;
 };

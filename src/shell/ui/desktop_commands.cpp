@@ -5,6 +5,7 @@
 #include "core/ui/slide_panels.h"
 #include "help_window.h"
 #include "main_frame.h"
+#include "score_editor.h"
 #include "score_window.h"
 #include "shell/app_state.h"
 #include "shell/help_index.h"
@@ -16,8 +17,11 @@ namespace velsora {
 DesktopCommands::DesktopCommands(AppState& state, ShellServices& services, MainFrame& frame,
                                  SlidePanels& panels)
     : m_state(state), m_services(services), m_frame(frame), m_panels(panels),
+      m_zoom(state, frame, frame.scoreWindow().editor().widget(), services.messages),
       m_options(state, frame.scoreWindow().statusBar(), frame, services.messages,
-                services.listMidiPorts) {}
+                services.listMidiPorts) {
+    m_options.setPreferencesApplied([this] { m_zoom.apply(); });
+}
 
 DesktopCommands::~DesktopCommands() = default;
 
@@ -26,6 +30,7 @@ void DesktopCommands::install() {
     m_frame.setCommandHandler(Command::HelpContents, [this] { helpContents(); });
     m_frame.setCommandHandler(Command::HelpSearch, [this] { helpSearch(); });
     m_frame.setCommandHandler(Command::Hint, [this] { hint(); });
+    m_zoom.install();
 }
 
 void DesktopCommands::options() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "options_command.h"
+#include "score_zoom_commands.h"
 
 namespace velsora {
 
@@ -35,6 +36,7 @@ public:
     // The help window once it was opened; null before.
     HelpWindow* helpWindow() const { return m_help; }
     OptionsCommand& optionsCommand() { return m_options; }
+    ScoreZoomCommands& zoomCommands() { return m_zoom; }
 
 private:
     // The help window, created on first use; null (after telling the user) when there is none.
@@ -44,6 +46,7 @@ private:
     ShellServices& m_services;
     MainFrame& m_frame;
     SlidePanels& m_panels;
+    ScoreZoomCommands m_zoom;
     OptionsCommand m_options;
     HelpWindow* m_help = nullptr;
 };

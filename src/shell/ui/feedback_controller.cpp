@@ -42,10 +42,11 @@ FeedbackController::~FeedbackController() {
     delete m_correction;
 }
 
-void FeedbackController::attachScore(int score, QWidget* surface, QWidget* container) {
-    m_playback->attachScore(score, surface, container);
+void FeedbackController::attachScore(int score, QWidget* surface, QWidget* container,
+                                     const ScoreScale& scale) {
+    m_playback->attachScore(score, surface, container, scale);
     if (score == 0) {
-        m_congratulation->attachSurface(surface);
+        m_congratulation->attachSurface(surface, scale);
     }
 }
 

@@ -23,6 +23,7 @@ class MidiPort;
 class PianoControls;
 class PlaybackController;
 class ScoreModel;
+class ScoreScale;
 class SlidePanels;
 class StepWaiter;
 class TextCatalogue;
@@ -66,7 +67,7 @@ public:
 
     // Score k's widgets: its surface (coordinates in surface pixels) and the container the
     // surface scrolls in. Surface 0 also carries the duckling.
-    void attachScore(int score, QWidget* surface, QWidget* container);
+    void attachScore(int score, QWidget* surface, QWidget* container, const ScoreScale& scale);
     // The Piano-mode counters and tempo frame, made as a child of parent.
     PianoControls* createPianoControls(QWidget* parent);
 

@@ -2,6 +2,7 @@
 
 #include "core/ui/message_panel.h"
 #include "core/ui/slide_panels.h"
+#include "editor/ui/playback/playback_controller.h"
 #include "editor/ui/score_editor_widget.h"
 #include "editor/ui/score_widget.h"
 
@@ -34,8 +35,11 @@ FeedbackContext scoreEditorFeedbackContext(ScoreEditorWidget& editor, const Text
 
 void connectScoreEditor(ScoreEditorWidget& editor, FeedbackController& feedback) {
     for (int score = 0; score < 2; ++score) {
-        feedback.attachScore(score, editor.surfaceWidget(score), editor.container(score));
+        feedback.attachScore(score, editor.surfaceWidget(score), editor.container(score),
+                             editor.scale());
     }
+    QObject::connect(&editor, &ScoreEditorWidget::zoomChanged, &feedback,
+                     [&feedback] { feedback.playback().sync(); });
     QObject::connect(&editor, &ScoreEditorWidget::transportRequested, &feedback,
                      &FeedbackController::runTransport);
     QObject::connect(&editor, &ScoreEditorWidget::playbackResetRequested, &feedback,

@@ -185,6 +185,9 @@ void MainFrame::onPaneAreaResized() {
     resizeFrame(m_layout, pixelsToTwips(m_paneArea->width()) + kFrameChromeWidth,
                 pixelsToTwips(m_paneArea->height()) + kFrameChromeHeight);
     applyLayout();
+    if (m_paneAreaResized) {
+        m_paneAreaResized();
+    }
 }
 
 void MainFrame::applyLayout() {
@@ -227,6 +230,11 @@ void MainFrame::setScoreBarVisible(ScoreBar bar, bool visible, int heightTwips) 
     applyLayout();
     m_scoreWindow->setScoreStripOffset(
         m_state.menus.checked(C::ShowScoreToolBar) ? twipsToPixels(40) : 0);
+}
+
+void MainFrame::growScoreWindow(int changeTwips) {
+    resizeForScoreBar(m_layout, true, changeTwips);
+    applyLayout();
 }
 
 void MainFrame::setBrowserToolBarVisible(bool visible) {

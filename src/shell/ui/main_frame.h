@@ -60,6 +60,13 @@ public:
     void setScoreBarVisible(ScoreBar bar, bool visible, int heightTwips);
     // Shows or hides the browser pane's tool bar and remembers its state in the settings.
     void setBrowserToolBarVisible(bool visible);
+    // The score window grows (or shrinks) by a height taken from (or given to) the browser pane,
+    // for the score's zoom.
+    void growScoreWindow(int changeTwips);
+    // Run after the panes followed a change of the frame's size.
+    void setPaneAreaResizedHandler(std::function<void()> handler) {
+        m_paneAreaResized = std::move(handler);
+    }
     // The full-screen browser and the swapped order of the panes.
     void toggleFullScreen();
     void flipPanes();
@@ -90,6 +97,7 @@ private:
     std::map<Command, std::function<void()>> m_handlers;
     std::function<bool()> m_queryClose;
     std::function<void()> m_closing;
+    std::function<void()> m_paneAreaResized;
     PaneLayout m_layout;
     SavedMenuStates m_savedMenuStates{};
     bool m_closed = false;

@@ -54,6 +54,9 @@ void OptionsCommand::applyPreferences(const Preferences& preferences) {
                               preferences.volume != m_state.preferences.volume;
     const bool changed = preferences != m_state.preferences;
     m_state.preferences = preferences;
+    if (changed && m_preferencesApplied) {
+        m_preferencesApplied();
+    }
     if (voiceChanged) {
         for (MidiShortMessage message :
              playbackVoiceMessages(preferences.instrument, preferences.volume)) {

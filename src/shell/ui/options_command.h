@@ -26,6 +26,11 @@ public:
     void run(QWidget* owner);
     OptionsStart startValues() const;
 
+    // Run once new options are in the program state, for the parts that show them.
+    void setPreferencesApplied(std::function<void()> hook) {
+        m_preferencesApplied = std::move(hook);
+    }
+
     void applyKeyNameStyle(int style) override;
     void applyPreferences(const Preferences& preferences) override;
 
@@ -35,6 +40,7 @@ private:
     FrameCommands& m_frame;
     MessagePresenter& m_messages;
     std::function<std::vector<std::string>()> m_ports;
+    std::function<void()> m_preferencesApplied;
 };
 
 } // namespace velsora

@@ -20,6 +20,9 @@ namespace velsora {
 
 namespace {
 
+// The zoom list's item for fitting the window, told apart from the steps by its data.
+constexpr const char* kFitItem = "fit";
+
 QString text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
@@ -102,7 +105,10 @@ QWidget* OptionsDialog::displayPage(const Preferences& preferences) {
     for (int step : kScoreZoomSteps) {
         m_zoom->addItem(QString("%1%").arg(step), step);
     }
-    m_zoom->setCurrentIndex(std::max(0, m_zoom->findData(preferences.scoreZoomPercent)));
+    m_zoom->addItem("ウィンドウに合わせる", QString(kFitItem));
+    m_zoom->setCurrentIndex(std::max(0, preferences.scoreZoomFit
+                                            ? m_zoom->findData(QString(kFitItem))
+                                            : m_zoom->findData(preferences.scoreZoomPercent)));
     auto* layout = new QFormLayout(page);
     layout->addRow("楽譜の表示倍率:", m_zoom);
     return page;
@@ -187,7 +193,10 @@ void OptionsDialog::chooseWavFile() {
 
 Preferences OptionsDialog::chosenPreferences() const {
     Preferences chosen = m_start;
-    chosen.scoreZoomPercent = m_zoom->currentData().toInt();
+    chosen.scoreZoomFit = m_zoom->currentData().toString() == kFitItem;
+    if (!chosen.scoreZoomFit) {
+        chosen.scoreZoomPercent = m_zoom->currentData().toInt();
+    }
     chosen.midiOutput = static_cast<MidiOutputChoice>(m_output->checkedId());
     chosen.alsaPort = m_port->currentText().toStdString();
     chosen.wavPath = m_wavPath->text().trimmed().toStdString();

@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWheelEvent>
+
+#include <cmath>
 
 #include "editor/chord_boxes.h"
 #include "editor/ui/chord_dialog_window.h"
@@ -80,6 +83,54 @@ TEST_F(ScoreEditorWidgetTest, DraggingANoteInEditModeMovesIt) {
     EXPECT_EQ(window.model().score().slotOfItem(*notes[0]), 3);
     EXPECT_EQ(window.model().score().soundingPitch(notes[0]->index), 67);
     EXPECT_EQ(presenter.beeps, 0);
+}
+
+TEST_F(ScoreEditorWidgetTest, AClickSelectsTheSameNoteAtEveryZoom) {
+    openBassExercise();
+    window.selectMode(EditMode::Write);
+    QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(132, 102));
+    QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, at(182, 86));
+    window.selectMode(EditMode::Edit);
+    auto notes = userNotes();
+    ASSERT_EQ(notes.size(), 2u);
+    const int first = notes[0]->index;
+    const int second = notes[1]->index;
+    auto selected = [this](int index) {
+        return window.model().score().note(index)->foreColor == kColourSelected;
+    };
+
+    for (double zoom : {1.0, 2.0, 1.5, 0.75}) {
+        window.setZoom(zoom);
+        EXPECT_EQ(score()->width(),
+                  static_cast<int>(std::ceil(window.model().score().surface(0).width * zoom)));
+        for (int index : {first, second}) {
+            const QPoint grip100 = grip(*window.model().score().note(index));
+            const QPoint pointer = (QPointF(grip100) * zoom).toPoint();
+            QTest::mouseClick(score(), Qt::LeftButton, Qt::NoModifier, pointer);
+            EXPECT_TRUE(selected(index)) << "zoom " << zoom << ", note " << index;
+            EXPECT_FALSE(selected(index == first ? second : first)) << "zoom " << zoom;
+        }
+    }
+    EXPECT_EQ(userNotes().size(), 2u);
+    EXPECT_EQ(presenter.beeps, 0);
+}
+
+TEST_F(ScoreEditorWidgetTest, CtrlWheelAsksForZoomStepsAndThePlainWheelDoesNot) {
+    std::vector<Command> commands;
+    window.setCommandHandler([&commands](Command command) { commands.push_back(command); });
+    auto turn = [this](int angle, Qt::KeyboardModifiers mods) {
+        QWheelEvent event(QPointF(200, 100), window.mapToGlobal(QPointF(200, 100)), QPoint(),
+                          QPoint(0, angle), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&window, &event);
+    };
+    turn(120, Qt::ControlModifier);
+    turn(-240, Qt::ControlModifier);
+    // A fine wheel's small turns add up to one notch.
+    turn(60, Qt::ControlModifier);
+    turn(60, Qt::ControlModifier);
+    turn(120, Qt::NoModifier);
+    EXPECT_EQ(commands, (std::vector<Command>{Command::ZoomIn, Command::ZoomOut, Command::ZoomOut,
+                                              Command::ZoomIn}));
 }
 
 TEST_F(ScoreEditorWidgetTest, KeyboardPlacesMovesAndConfirmsANote) {

@@ -56,6 +56,49 @@ TEST(ScorePainterTest, NoteHeadsAreInkedAtTheirCentres) {
     EXPECT_EQ(checked, 32);
 }
 
+TEST(ScorePainterTest, StaffLinesStaySharpAtEveryZoomAndPixelDensity) {
+    ScoreModel model;
+    model.redraw();
+    struct Case {
+        double zoom;
+        double pixelRatio;
+    };
+    for (Case c : {Case{1, 1}, Case{1.5, 1}, Case{1.25, 2}, Case{2.5, 1}, Case{1.5, 2}}) {
+        const double device = c.zoom * c.pixelRatio;
+        QImage image(static_cast<int>(model.score().surface(0).width * device),
+                     static_cast<int>(kSurfaceHeight * device), QImage::Format_RGB32);
+        image.setDevicePixelRatio(c.pixelRatio);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.scale(c.zoom, c.zoom);
+        paintSurface(p, model, 0);
+        p.end();
+        // A column right of the clefs crosses the ten staff lines and nothing else: every pixel
+        // is white or black, and the lines are equally thick.
+        const int x = static_cast<int>(105 * device);
+        int lines = 0;
+        int thinnest = image.height();
+        int thickest = 0;
+        int run = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const int grey = qGray(image.pixel(x, y));
+            ASSERT_TRUE(grey == 0 || grey == 255) << "grey " << grey << " at row " << y << ", zoom "
+                                                  << c.zoom << " ratio " << c.pixelRatio;
+            if (grey == 0) {
+                ++run;
+            } else if (run > 0) {
+                ++lines;
+                thinnest = std::min(thinnest, run);
+                thickest = std::max(thickest, run);
+                run = 0;
+            }
+        }
+        EXPECT_EQ(lines, 10) << c.zoom << " " << c.pixelRatio;
+        EXPECT_LE(thickest - thinnest, 0) << c.zoom << " " << c.pixelRatio;
+        EXPECT_GE(thinnest, static_cast<int>(device)) << c.zoom << " " << c.pixelRatio;
+    }
+}
+
 } // namespace
 } // namespace velsora
 

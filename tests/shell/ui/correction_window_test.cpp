@@ -16,6 +16,7 @@
 #include "editor/congratulation.h"
 #include "editor/ui/playback/congratulation_driver.h"
 #include "editor/ui/playback/duckling_widget.h"
+#include "editor/ui/score_scale.h"
 #include "editor/ui/score_widget.h"
 #include "feedback_test_support.h"
 #include "shell/ui/feedback_controller.h"
@@ -51,9 +52,9 @@ protected:
         controller = std::make_unique<FeedbackController>(context);
         panels.setCongratulationRunning(
             [this] { return controller && controller->congratulationRunning(); });
-        surface = new ScoreWidget(model, 0, pane.scoreWindow);
+        surface = new ScoreWidget(model, scale, 0, pane.scoreWindow);
         surface->show();
-        controller->attachScore(0, surface, pane.scoreWindow);
+        controller->attachScore(0, surface, pane.scoreWindow, scale);
     }
 
     double nextRandom() {
@@ -101,6 +102,7 @@ protected:
     ScoreModel model;
     EditModes modes;
     MessagePanel* messagePanel = nullptr;
+    ScoreScale scale;
     ScoreWidget* surface = nullptr;
     std::unique_ptr<FeedbackController> controller;
     int editModeSelections = 0;

@@ -5,6 +5,7 @@
 #include "duckling_widget.h"
 #include "editor/duckling_walk.h"
 #include "editor/hop_animation.h"
+#include "editor/ui/score_scale.h"
 #include "step_waiter.h"
 
 namespace velsora {
@@ -22,10 +23,11 @@ CongratulationDriver::CongratulationDriver(ScoreModel& model, NoteSender send, R
     connect(&m_ducklingTimer, &QTimer::timeout, this, &CongratulationDriver::ducklingStep);
 }
 
-void CongratulationDriver::attachSurface(QWidget* surface) {
+void CongratulationDriver::attachSurface(QWidget* surface, const ScoreScale& scale) {
     m_surface = surface;
+    m_scale = &scale;
     delete m_duckling;
-    m_duckling = new DucklingWidget(surface);
+    m_duckling = new DucklingWidget(surface, scale);
     connect(m_duckling, &DucklingWidget::clicked, this, &CongratulationDriver::ducklingClicked);
 }
 
@@ -90,7 +92,8 @@ void CongratulationDriver::placeDuckling() {
         return;
     }
     const DucklingWalk& walk = m_congratulation.duckling();
-    m_duckling->move(static_cast<int>(std::lround(walk.left())), kDucklingTop);
+    m_duckling->syncSize();
+    m_duckling->move(m_scale->pixels(walk.left()), m_scale->pixels(kDucklingTop));
     m_duckling->setVisible(walk.visible());
     if (walk.visible()) {
         m_duckling->raise();

@@ -12,6 +12,7 @@
 
 namespace velsora {
 
+class ScoreScale;
 class StepWaiter;
 
 // The score window's side of the congratulation: the fanfare timer plays one note per tick and
@@ -29,7 +30,7 @@ public:
                          QObject* parent = nullptr);
 
     // Surface 0's widget (its coordinates are the surface's pixels): the duckling walks on it.
-    void attachSurface(QWidget* surface);
+    void attachSurface(QWidget* surface, const ScoreScale& scale);
 
     // Starts the fanfare and, on a long enough score, the duckling's walk.
     void start();
@@ -67,6 +68,7 @@ private:
     Congratulation m_congratulation;
     bool m_endRequested = false;
     QPointer<QWidget> m_surface;
+    const ScoreScale* m_scale = nullptr;
     QPointer<DucklingWidget> m_duckling;
     QTimer m_fanfareTimer;
     QTimer m_ducklingTimer;

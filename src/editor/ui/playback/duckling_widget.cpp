@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "editor/ui/score_scale.h"
+
 namespace velsora {
 
 namespace {
@@ -15,17 +17,23 @@ const QColor kOutline(150, 100, 0);
 
 } // namespace
 
-DucklingWidget::DucklingWidget(QWidget* surface) : QWidget(surface) {
+DucklingWidget::DucklingWidget(QWidget* surface, const ScoreScale& scale)
+    : QWidget(surface), m_scale(scale) {
     setObjectName("duckling");
-    setFixedSize(kWidth, kHeight);
+    syncSize();
     setCursor(Qt::PointingHandCursor);
     hide();
+}
+
+void DucklingWidget::syncSize() {
+    setFixedSize(m_scale.pixels(kWidth), m_scale.pixels(kHeight));
 }
 
 void DucklingWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), Qt::white);
+    painter.scale(m_scale.factor(), m_scale.factor());
     painter.setPen(QPen(kOutline, 1));
 
     // Feet first, so that the body covers their tops.

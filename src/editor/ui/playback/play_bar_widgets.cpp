@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "editor/ui/score_scale.h"
+
 namespace velsora {
 
 namespace {
@@ -15,7 +17,8 @@ const QColor kHandleColour(220, 30, 30);
 
 } // namespace
 
-PlayBarLineWidget::PlayBarLineWidget(QWidget* surface) : QWidget(surface) {
+PlayBarLineWidget::PlayBarLineWidget(QWidget* surface, const ScoreScale& scale)
+    : QWidget(surface), m_scale(scale) {
     setObjectName("playBarLine");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -24,10 +27,14 @@ PlayBarLineWidget::PlayBarLineWidget(QWidget* surface) : QWidget(surface) {
 
 void PlayBarLineWidget::setLine(const PlayBarLine& line) {
     m_line = line;
-    const int left = static_cast<int>(std::floor(std::min(line.x1, line.x2))) - 1;
-    const int top = static_cast<int>(std::floor(std::min(line.y1, line.y2))) - 1;
-    const int right = static_cast<int>(std::ceil(std::max(line.x1, line.x2))) + 2;
-    const int bottom = static_cast<int>(std::ceil(std::max(line.y1, line.y2))) + 2;
+    const QPointF a = m_scale.toScreen(QPointF(line.x1, line.y1));
+    const QPointF b = m_scale.toScreen(QPointF(line.x2, line.y2));
+    // Room for the pen's width and round caps around the line's ends.
+    const int margin = static_cast<int>(std::ceil(m_scale.toScreen(1))) + 1;
+    const int left = static_cast<int>(std::floor(std::min(a.x(), b.x()))) - margin;
+    const int top = static_cast<int>(std::floor(std::min(a.y(), b.y()))) - margin;
+    const int right = static_cast<int>(std::ceil(std::max(a.x(), b.x()))) + margin + 1;
+    const int bottom = static_cast<int>(std::ceil(std::max(a.y(), b.y()))) + margin + 1;
     setGeometry(left, top, right - left, bottom - top);
     update();
 }
@@ -35,33 +42,36 @@ void PlayBarLineWidget::setLine(const PlayBarLine& line) {
 void PlayBarLineWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(kLineColour, 2, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(kLineColour, m_scale.toScreen(2), Qt::SolidLine, Qt::RoundCap));
     const QPointF origin = pos();
-    painter.drawLine(QPointF(m_line.x1, m_line.y1) - origin,
-                     QPointF(m_line.x2, m_line.y2) - origin);
+    painter.drawLine(m_scale.toScreen(QPointF(m_line.x1, m_line.y1)) - origin,
+                     m_scale.toScreen(QPointF(m_line.x2, m_line.y2)) - origin);
 }
 
-PlayBarHandle::PlayBarHandle(QWidget* surface) : QWidget(surface) {
+PlayBarHandle::PlayBarHandle(QWidget* surface, const ScoreScale& scale)
+    : QWidget(surface), m_scale(scale) {
     setObjectName("playBarHandle");
-    setFixedSize(kSize, kSize);
     setCursor(Qt::SizeHorCursor);
     centreOn(80);
 }
 
 void PlayBarHandle::centreOn(double x) {
-    move(static_cast<int>(std::lround(x - kSize / 2.0)), static_cast<int>(kPlayBarTop) - kSize);
+    const int size = m_scale.pixels(kSize);
+    setFixedSize(size, size);
+    move(m_scale.pixels(x - kSize / 2.0), m_scale.pixels(kPlayBarTop - kSize));
 }
 
 void PlayBarHandle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(m_scale.factor(), m_scale.factor());
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(kHandleColour);
     painter.drawPolygon(QPolygonF({{1, 1}, {kSize - 1.0, 1}, {kSize / 2.0, kSize - 1.0}}));
 }
 
 double PlayBarHandle::surfaceX(const QMouseEvent* event) const {
-    return x() + event->position().x();
+    return m_scale.toModel(x() + event->position().x());
 }
 
 void PlayBarHandle::mousePressEvent(QMouseEvent* event) {

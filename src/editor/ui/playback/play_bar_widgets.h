@@ -6,12 +6,14 @@
 
 namespace velsora {
 
+class ScoreScale;
+
 // The play bar line of one score, drawn on its surface. The widget only covers the
 // line's bounding box and lets the pointer through.
 class PlayBarLineWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit PlayBarLineWidget(QWidget* surface);
+    PlayBarLineWidget(QWidget* surface, const ScoreScale& scale);
 
     void setLine(const PlayBarLine& line);
     const PlayBarLine& line() const { return m_line; }
@@ -20,6 +22,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const ScoreScale& m_scale;
     PlayBarLine m_line;
 };
 
@@ -30,9 +33,9 @@ class PlayBarHandle : public QWidget {
 public:
     static constexpr int kSize = 15;
 
-    explicit PlayBarHandle(QWidget* surface);
+    PlayBarHandle(QWidget* surface, const ScoreScale& scale);
 
-    // Centres the handle on x, just above the line.
+    // Centres the handle on x (surface pixels), just above the line, at the score's zoom.
     void centreOn(double x);
 
 signals:
@@ -48,6 +51,7 @@ protected:
 
 private:
     double surfaceX(const QMouseEvent* event) const;
+    const ScoreScale& m_scale;
     bool m_dragging = false;
 };
 

@@ -8,6 +8,7 @@
 #include "core/midi/midi_port.h"
 #include "core/ui/message_presenter.h"
 #include "editor/hop_animation.h"
+#include "editor/ui/score_scale.h"
 #include "piano_controls.h"
 #include "play_bar_widgets.h"
 #include "step_waiter.h"
@@ -15,6 +16,11 @@
 namespace velsora {
 
 namespace {
+
+// The ON AIR label at 100 %.
+constexpr double kOnAirWidth = 48;
+constexpr double kOnAirHeight = 16;
+constexpr double kOnAirTextPixels = 10;
 
 QLabel* makeOnAirLabel(QWidget* container, int score) {
     auto* label = new QLabel("ON AIR", container);
@@ -27,9 +33,7 @@ QLabel* makeOnAirLabel(QWidget* container, int score) {
     label->setPalette(palette);
     QFont font = label->font();
     font.setBold(true);
-    font.setPixelSize(10);
     label->setFont(font);
-    label->resize(48, 16);
     label->setCursor(Qt::PointingHandCursor);
     label->hide();
     return label;
@@ -66,13 +70,15 @@ NoteSender PlaybackController::noteSender() {
     };
 }
 
-void PlaybackController::attachScore(int score, QWidget* surface, QWidget* container) {
+void PlaybackController::attachScore(int score, QWidget* surface, QWidget* container,
+                                     const ScoreScale& scale) {
     const int k = score == 1 ? 1 : 0;
     delete m_lines[k];
     delete m_handles[k];
     delete m_onAir[k];
-    m_lines[k] = new PlayBarLineWidget(surface);
-    m_handles[k] = new PlayBarHandle(surface);
+    m_scale = &scale;
+    m_lines[k] = new PlayBarLineWidget(surface, scale);
+    m_handles[k] = new PlayBarHandle(surface, scale);
     connect(m_handles[k], &PlayBarHandle::pressed, this, &PlaybackController::handlePressed);
     connect(m_handles[k], &PlayBarHandle::dragged, this, &PlaybackController::handleDragged);
     connect(m_handles[k], &PlayBarHandle::released, this, &PlaybackController::handleReleased);
@@ -271,8 +277,14 @@ void PlaybackController::sync() {
 }
 
 void PlaybackController::placeOnAirLabel(int score) {
-    if (m_onAir[score] && m_containers[score]) {
-        m_onAir[score]->move(m_containers[score]->width() - m_onAir[score]->width() - 4, 4);
+    if (m_onAir[score] && m_containers[score] && m_scale) {
+        QLabel& label = *m_onAir[score];
+        QFont font = label.font();
+        font.setPixelSize(std::max(1, m_scale->pixels(kOnAirTextPixels)));
+        label.setFont(font);
+        label.resize(m_scale->pixels(kOnAirWidth), m_scale->pixels(kOnAirHeight));
+        label.move(m_containers[score]->width() - label.width() - m_scale->pixels(4),
+                   m_scale->pixels(4));
     }
 }
 

@@ -18,6 +18,7 @@ namespace velsora {
 
 class MessagePresenter;
 class MidiPort;
+class ScoreScale;
 class StepWaiter;
 
 // What playback asks of the score editor's widgets.
@@ -47,7 +48,7 @@ public:
 
     // Score k's surface (whose coordinates are the surface's pixels) gets the play
     // bar line and its handle; its container gets the "ON AIR" label.
-    void attachScore(int score, QWidget* surface, QWidget* container);
+    void attachScore(int score, QWidget* surface, QWidget* container, const ScoreScale& scale);
     // The counters and the tempo frame, made once as a child of parent.
     PianoControls* createPianoControls(QWidget* parent);
 
@@ -122,6 +123,8 @@ private:
     std::array<bool, 2> m_onAirHidden{};
     std::array<QPointer<PlayBarLineWidget>, 2> m_lines{};
     std::array<QPointer<PlayBarHandle>, 2> m_handles{};
+    // The zoom of the score the play bars and labels stand on.
+    const ScoreScale* m_scale = nullptr;
     QPointer<PianoControls> m_controls;
     bool m_showingSendError = false;
     std::optional<PlayButtonState> m_shownPlayState;

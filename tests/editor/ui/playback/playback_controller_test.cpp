@@ -9,6 +9,7 @@
 #include "editor/ui/playback/piano_controls.h"
 #include "editor/ui/playback/play_bar_widgets.h"
 #include "editor/ui/playback/playback_controller.h"
+#include "editor/ui/score_scale.h"
 #include "feedback_test_support.h"
 
 namespace velsora {
@@ -45,7 +46,7 @@ protected:
         container.resize(400, 260);
         surface = new QWidget(&container);
         surface->resize(800, 250);
-        controller->attachScore(0, surface, &container);
+        controller->attachScore(0, surface, &container, scale);
         controls = controller->createPianoControls(&container);
     }
 
@@ -80,6 +81,7 @@ protected:
     testing::RecordingPort midi;
     ScoreModel model;
     EditModes modes;
+    ScoreScale scale;
     QWidget container;
     QWidget* surface = nullptr;
     PianoControls* controls = nullptr;
@@ -294,7 +296,7 @@ TEST_F(PlaybackControllerTest, ClickingOnAirSwitchesTheScoreWithAPress) {
     writeShortAnswer(model);
     QWidget otherContainer;
     auto* otherSurface = new QWidget(&otherContainer);
-    controller->attachScore(1, otherSurface, &otherContainer);
+    controller->attachScore(1, otherSurface, &otherContainer, scale);
     enterPiano();
     QLabel* onAir = controller->onAirLabel(1);
     const QRect geometry = onAir->geometry();
