@@ -67,7 +67,7 @@ constexpr std::array<CommandInfo, kCommandCount> kCommands{{
     tick(C::ShowStatusBar, "ShowStatusBar", "ｽﾃｰﾀｽﾊﾞｰ(&S)"),
     tick(C::ShowChordMembers, "ShowChordMembers", "構成音ｳｨﾝﾄﾞｳ(&M)"),
     tick(C::ShowNoteNamePanel, "ShowNoteNamePanel", "音名表示ﾊﾟﾈﾙ(&N)"),
-    plain(C::ZoomIn, "ZoomIn", "拡大(&I)", "Ctrl++; Ctrl+=; Ctrl+Shift+="),
+    plain(C::ZoomIn, "ZoomIn", "拡大(&I)", "Ctrl++; Ctrl+Shift++; Ctrl+="),
     plain(C::ZoomOut, "ZoomOut", "縮小(&O)", "Ctrl+-"),
     plain(C::ActualSize, "ActualSize", "100%(&1)", "Ctrl+0"),
     tick(C::FitToWindow, "FitToWindow", "ウィンドウに合わせる(&W)"),

@@ -40,7 +40,9 @@ protected:
     MainFrame& frame() { return app->frame(); }
     double zoom() { return frame().scoreWindow().editor().widget().scale().factor(); }
     int scoreWindowHeight() { return frame().scoreWindow().height(); }
-    void type(Qt::Key key) { QTest::keyClick(frame().windowHandle(), key, Qt::ControlModifier); }
+    void type(Qt::Key key, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
+        QTest::keyClick(frame().windowHandle(), key, mods);
+    }
 
     ShellHarness h;
     std::string preferencesPath = h.folder.file("config/preferences.conf");
@@ -51,7 +53,8 @@ TEST_F(ScoreZoomFlowTest, TheKeysZoomAndTheScoreWindowGrowsWithTheScore) {
     start(h);
     const int fullSize = scoreWindowHeight();
     type(Qt::Key_Plus);
-    type(Qt::Key_Plus);
+    // Where "+" is a shifted key, the shift comes along.
+    type(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_DOUBLE_EQ(zoom(), 1.5);
     // The strip of 250 pixels grows by half; the browser pane gives the room.
     EXPECT_EQ(scoreWindowHeight(), fullSize + 125);
