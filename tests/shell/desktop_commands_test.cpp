@@ -96,6 +96,24 @@ TEST(OptionsDialog, ApplyOkAndCancel) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+TEST(OptionsDialog, FittingTheWindowIsAZoomChoiceThatKeepsTheStep) {
+    RecordingTarget target;
+    OptionsStart start = optionsStart();
+    start.preferences.scoreZoomPercent = 150;
+    start.preferences.scoreZoomFit = true;
+    OptionsDialog dialog(nullptr, start, target);
+    QComboBox* zoom = dialog.zoomList();
+    EXPECT_EQ(zoom->currentText().toStdString(), "ウィンドウに合わせる");
+    dialog.applyButton()->click();
+    zoom->setCurrentIndex(zoom->findData(75));
+    dialog.applyButton()->click();
+    ASSERT_EQ(target.applied.size(), 2u);
+    EXPECT_TRUE(target.applied[0].scoreZoomFit);
+    EXPECT_EQ(target.applied[0].scoreZoomPercent, 150);
+    EXPECT_FALSE(target.applied[1].scoreZoomFit);
+    EXPECT_EQ(target.applied[1].scoreZoomPercent, 75);
+}
+
 TEST(OptionsDialog, OutputWithoutItsPortOrFileFallsBackToAutomatic) {
     RecordingTarget target;
     OptionsStart start = optionsStart();
