@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "note_description.h"
 #include "note_value.h"
 
 namespace velsora {
@@ -15,6 +16,33 @@ bool isChordMember(const PlaybackNote& note) {
 
 int slotOf(double centreX) {
     return static_cast<int>(roundHalfEven(centreX - 110) / 50) + 1;
+}
+
+// More notes than this are summed up with "など" (and others): the red marks show the rest.
+constexpr std::size_t kNamedNoteLimit = 3;
+
+RefusedNote refusedNote(const PlaybackNote& note, int beatsPerBar) {
+    const int beats = std::max(beatsPerBar, 1);
+    const int slot = std::max(slotOf(note.centreX), 1);
+    std::optional<NoteTag> tag = parseNoteTag(note.tag);
+    return {(slot - 1) / beats + 1, (slot - 1) % beats + 1, tag ? tag->value : 0};
+}
+
+std::string namePrefix(const std::vector<RefusedNote>& notes) {
+    if (notes.empty()) {
+        return "";
+    }
+    std::string text;
+    for (std::size_t i = 0; i < notes.size() && i < kNamedNoteLimit; ++i) {
+        if (i > 0) {
+            text += "、";
+        }
+        text += describeNote(notes[i].bar, notes[i].beat, notes[i].value);
+    }
+    if (notes.size() > kNamedNoteLimit) {
+        text += "など";
+    }
+    return text + "：";
 }
 
 } // namespace
@@ -38,13 +66,13 @@ std::string PlaybackRefusal::text(const MessageLookup& messages) const {
     case Kind::NoNotes:
         return messages(40);
     case Kind::ShorterThanSlot:
-        return messages(41) + std::to_string(beatUnit);
+        return namePrefix(namedNotes) + messages(41) + std::to_string(beatUnit);
     case Kind::NotWholeSlots:
-        return messages(42) + std::to_string(beatUnit);
+        return namePrefix(namedNotes) + messages(42) + std::to_string(beatUnit);
     case Kind::CrowdedSlot:
         return std::to_string(bar) + messages(51) + std::to_string(beat) + messages(52);
     case Kind::BarOverrun:
-        return messages(53);
+        return namePrefix(namedNotes) + messages(53);
     }
     return "";
 }
@@ -92,6 +120,7 @@ std::optional<PlaybackRefusal> checkBeforePlaying(std::span<const PlaybackNote> 
 
     PlaybackRefusal overrun;
     overrun.kind = PlaybackRefusal::Kind::BarOverrun;
+    std::vector<const PlaybackNote*> overrunning;
     for (const PlaybackNote& note : notes) {
         if (note.surface != 0 || isChordMember(note)) {
             continue;
@@ -99,9 +128,17 @@ std::optional<PlaybackRefusal> checkBeforePlaying(std::span<const PlaybackNote> 
         int beatInBar = (slotOf(note.centreX) - 1) % beats;
         if (slotsCovered(note.tag, metre.beatUnit) > beats - beatInBar) {
             overrun.overrunNotes.push_back(note.index);
+            overrunning.push_back(&note);
         }
     }
     if (!overrun.overrunNotes.empty()) {
+        std::stable_sort(overrunning.begin(), overrunning.end(),
+                         [](const PlaybackNote* a, const PlaybackNote* b) {
+                             return slotOf(a->centreX) < slotOf(b->centreX);
+                         });
+        for (const PlaybackNote* note : overrunning) {
+            overrun.namedNotes.push_back(refusedNote(*note, metre.beatsPerBar));
+        }
         return overrun;
     }
     return std::nullopt;
@@ -157,6 +194,7 @@ ScheduleBuild buildSchedule(std::span<const PlaybackNote> notes, const PlaybackM
                     refusal.kind = length == 0 ? PlaybackRefusal::Kind::ShorterThanSlot
                                                : PlaybackRefusal::Kind::NotWholeSlots;
                     refusal.beatUnit = metre.beatUnit;
+                    refusal.namedNotes = {refusedNote(*note, metre.beatsPerBar)};
                     build.refusal = refusal;
                     return build;
                 }

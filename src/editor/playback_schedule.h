@@ -20,7 +20,17 @@ struct PlaybackNote {
     int pitch = 0;
 };
 
-// Why playback refuses to start. The text is composed from catalogue messages.
+// A note a refusal points at: where it begins and its note value (0 when its Tag has none).
+struct RefusedNote {
+    int bar = 0;
+    int beat = 0;
+    double value = 0;
+
+    bool operator==(const RefusedNote&) const = default;
+};
+
+// Why playback refuses to start. The text is composed from catalogue messages; a refusal caused
+// by particular notes names them first, so that the student knows which note to look at.
 struct PlaybackRefusal {
     enum class Kind {
         NoNotes,         // message 40
@@ -35,6 +45,8 @@ struct PlaybackRefusal {
     int beat = 0;
     // BarOverrun: the notes to colour red.
     std::vector<int> overrunNotes;
+    // The notes named before the message, in time order.
+    std::vector<RefusedNote> namedNotes;
 
     MessageIcon icon() const;
     std::string text(const MessageLookup& messages) const;

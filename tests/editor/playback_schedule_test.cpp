@@ -66,21 +66,37 @@ TEST(PlaybackSchedule, AnswerScoreNoteHeldPastTheEndIsCut) {
     EXPECT_EQ(build.schedule.scores[0].on[8][4], 0);
 }
 
-TEST(PlaybackSchedule, RefusesNoteValuesThatDoNotFillWholeSlots) {
+TEST(PlaybackSchedule, RefusesNoteValuesThatDoNotFillWholeSlotsNamingTheNote) {
     struct Case {
         std::string tag;
-        int beatUnit;
+        int slot;
+        PlaybackMetre metre;
         PlaybackRefusal::Kind kind;
         std::string text;
     };
     const Case cases[] = {
-        {"U8", 4, PlaybackRefusal::Kind::ShorterThanSlot, "<41>4"},
-        {"U3", 4, PlaybackRefusal::Kind::NotWholeSlots, "<42>4"},
-        {"U0.75", 1, PlaybackRefusal::Kind::NotWholeSlots, "<42>1"},
+        {"U8", 7, {2, 4, 4}, PlaybackRefusal::Kind::ShorterThanSlot, "2小節3拍目の8分音符：<41>4"},
+        {"U3",
+         1,
+         {2, 4, 4},
+         PlaybackRefusal::Kind::NotWholeSlots,
+         "1小節1拍目の付点4分音符：<42>4"},
+        {"U0.75",
+         2,
+         {2, 2, 1},
+         PlaybackRefusal::Kind::NotWholeSlots,
+         "1小節2拍目の付点全音符：<42>1"},
+        // Six-eight: the beats of the bar are eighths, so the fifth slot of bar 2 is beat 5.
+        {"U6",
+         11,
+         {2, 6, 8},
+         PlaybackRefusal::Kind::NotWholeSlots,
+         "2小節5拍目の付点8分音符：<42>8"},
     };
     for (const Case& c : cases) {
-        std::vector<PlaybackNote> notes = {noteAt(1, 1, 60, c.tag)};
-        ScheduleBuild build = buildSchedule(notes, PlaybackMetre{2, 4, c.beatUnit});
+        std::vector<PlaybackNote> notes = {noteAt(1, 1, 55, "L" + std::to_string(c.metre.beatUnit)),
+                                           noteAt(2, c.slot, 60, c.tag)};
+        ScheduleBuild build = buildSchedule(notes, c.metre);
         ASSERT_FALSE(build.ok()) << c.tag;
         EXPECT_EQ(build.refusal->kind, c.kind) << c.tag;
         EXPECT_EQ(build.refusal->text(messageText), c.text) << c.tag;
@@ -112,14 +128,23 @@ TEST(PlaybackChecks, FiveNotesInASlotNameItsBarAndBeat) {
     EXPECT_FALSE(checkBeforePlaying(notes, kFourFour));
 }
 
-TEST(PlaybackChecks, NotesOverrunningTheirBarAreMarked) {
+TEST(PlaybackChecks, NotesOverrunningTheirBarAreMarkedAndNamedInTimeOrder) {
     std::vector<PlaybackNote> notes = {noteAt(1, 1, 60, "L1"), noteAt(2, 3, 62, "U2"),
                                        noteAt(3, 4, 64, "U2"), noteAt(4, 6, 65, "U1")};
     std::optional<PlaybackRefusal> refusal = checkBeforePlaying(notes, kFourFour);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->kind, PlaybackRefusal::Kind::BarOverrun);
     EXPECT_EQ(refusal->overrunNotes, (std::vector<int>{3, 4}));
-    EXPECT_EQ(refusal->text(messageText), "<53>");
+    EXPECT_EQ(refusal->text(messageText), "1小節4拍目の2分音符、2小節2拍目の全音符：<53>");
+
+    // Written later but earlier in time, a third and a fourth note; beyond three the names stop.
+    notes.push_back(noteAt(5, 2, 67, "U1"));
+    notes.push_back(noteAt(6, 8, 69, "U2"));
+    refusal = checkBeforePlaying(notes, kFourFour);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->overrunNotes, (std::vector<int>{3, 4, 5, 6}));
+    EXPECT_EQ(refusal->text(messageText),
+              "1小節2拍目の全音符、1小節4拍目の2分音符、2小節2拍目の全音符など：<53>");
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST_F(PlaybackTransportTest, RefusalsLeavePlaybackStopped) {
     testing::addNote(model, 48, 1, true, "L8", "e");
     TransportOutcome eighth = transport.playPause();
     ASSERT_TRUE(eighth.refusal);
-    EXPECT_EQ(eighth.refusal->text(messages), "<41>4");
+    EXPECT_EQ(eighth.refusal->text(messages), "1小節1拍目の8分音符：<41>4");
     EXPECT_FALSE(transport.clockRunning());
     EXPECT_FALSE(modes.isPlaying());
 }

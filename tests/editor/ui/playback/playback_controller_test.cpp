@@ -224,18 +224,20 @@ TEST_F(PlaybackControllerTest, AutoReturnGoesBackToTheStart) {
     EXPECT_EQ(controls->indicator(2)->text(), "0");
 }
 
-TEST_F(PlaybackControllerTest, RefusalsAreShownAndNothingPlays) {
+TEST_F(PlaybackControllerTest, RefusalsNameTheNoteAndNothingPlays) {
     struct Case {
         const char* value;
         int message;
+        const char* note;
     };
-    for (const Case& c : {Case{"8", 41}, Case{"3", 42}}) {
+    for (const Case& c :
+         {Case{"8", 41, "1小節1拍目の8分音符："}, Case{"3", 42, "1小節1拍目の付点4分音符："}}) {
         presenter.shown.clear();
         testing::writeAnswer(model, {{"0001", {48, 55, 64, 72}}}, 1, 4, c.value);
         enterPiano();
         controller->playPause();
         ASSERT_EQ(presenter.shown.size(), 1u) << c.value;
-        EXPECT_EQ(presenter.shown[0].text, catalogues().messages.text(c.message) + "4");
+        EXPECT_EQ(presenter.shown[0].text, c.note + catalogues().messages.text(c.message) + "4");
         EXPECT_EQ(presenter.shown[0].icon, MessageIcon::Information);
         EXPECT_FALSE(controller->playTimer().isActive());
     }
@@ -247,7 +249,7 @@ TEST_F(PlaybackControllerTest, BarOverrunPaintsTheNoteBeforeTheMessage) {
     enterPiano();
     controller->playPause();
     ASSERT_EQ(presenter.shown.size(), 1u);
-    EXPECT_EQ(presenter.shown[0].text, catalogues().messages.text(53));
+    EXPECT_EQ(presenter.shown[0].text, "1小節4拍目の2分音符：" + catalogues().messages.text(53));
     EXPECT_EQ(model.score().note(overrun)->foreColor, kColourFault);
     EXPECT_FALSE(controller->playTimer().isActive());
 }
