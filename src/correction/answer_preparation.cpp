@@ -263,6 +263,27 @@ int preparationMessageNumber(int error) {
     }
 }
 
+std::string_view preparationErrorName(int error) {
+    switch (error) {
+    case NoteLengthError:
+        return "音符の長さの誤り";
+    case TooFewVoices:
+        return "4つの声部がそろっていない拍";
+    case TooManyVoices:
+        return "音の多すぎる拍、または和音ボックスの数の不一致";
+    case VoicesCrossed:
+        return "声部の上下の入れ替わり";
+    case ChordBoxEmpty:
+        return "和音記号のない和音ボックス";
+    case TooManyOnsets:
+        return "5つ以上の音符が重なった拍";
+    case AccidentalInCMajor:
+        return "ハ長調の課題での臨時記号";
+    default:
+        return "";
+    }
+}
+
 PreparedAnswer prepareAnswer(const AnswerInput& input, PreparationMode mode) {
     Preparation p{input, mode, {}, {}, {}, {}};
     collectOnsets(p);

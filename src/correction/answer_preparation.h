@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chord_table.h"
@@ -25,6 +26,10 @@ enum PreparationError : int {
 
 // The message that explains a preparation error (1..7); 0 for any other value.
 int preparationMessageNumber(int error);
+
+// A short Japanese name of what a preparation error (1..7) found, shown next to its number so
+// that the number is not left unexplained; empty for any other value.
+std::string_view preparationErrorName(int error);
 
 // A note head of score surface 0 as the preparation reads it.
 struct AnswerNote {

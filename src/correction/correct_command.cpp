@@ -1,8 +1,10 @@
 #include "correct_command.h"
 
 #include "correction_driver.h"
+#include "editor/fault_marks.h"
 #include "editor/keyboard_entry.h"
 #include "editor/score_model.h"
+#include "fault_notes.h"
 #include "progression_rules.h"
 
 namespace velsora {
@@ -65,8 +67,15 @@ CorrectPreparation prepareCorrection(ScoreModel& model, const TextCatalogue& mes
     result.markedNotes = std::move(prepared.markedNotes);
     if (prepared.error != PreparationOk) {
         result.stage = CorrectStage::PreparationFailed;
-        result.errorText = messages.text(preparationMessageNumber(prepared.error)) + " Error No. " +
-                           std::to_string(prepared.error);
+        const std::string message = messages.text(preparationMessageNumber(prepared.error));
+        // The number alone means nothing to a student, so its Japanese name stands before it.
+        result.errorText = message + "\n" + std::string(preparationErrorName(prepared.error)) +
+                           " Error No. " + std::to_string(prepared.error);
+        std::map<int, std::string> tips;
+        for (int note : result.markedNotes) {
+            tips[note] = message;
+        }
+        setFaultTips(model, std::move(tips));
         return result;
     }
     result.table = std::move(prepared.table);
@@ -107,6 +116,7 @@ void paintReport(ScoreModel& model, const CorrectionReport& report, const FaultL
     for (int note : markedNotes(report, faults)) {
         paintNote(model, note);
     }
+    setFaultTips(model, faultTipsByNote(report, faults));
 }
 
 } // namespace velsora

@@ -32,7 +32,8 @@ struct CorrectPreparation {
     // The pending keyboard note could not be confirmed (it stays crowded); the UI beeps.
     bool keyboardNoteRefused = false;
     int error = PreparationOk;
-    // The information text of a preparation error: its message, " Error No. " and the number.
+    // The information text of a preparation error: its message, then on a line of its own the
+    // error's Japanese name, " Error No. " and the number.
     std::string errorText;
     // The notes the preparation marked, painted red whatever the result.
     std::vector<int> markedNotes;
@@ -59,7 +60,8 @@ Result<CorrectionRun> correctPreparedAnswer(ScoreModel& model, const ChordTable&
                                             const ChordCatalogue& catalogue,
                                             const TextCatalogue& messages);
 
-// Paints the report's chord boxes with a red background and the notes of its lists in red.
+// Paints the report's chord boxes with a red background and the notes of its lists in red, and
+// gives each red note the words of the report that explain it.
 void paintReport(ScoreModel& model, const CorrectionReport& report, const FaultLists& faults);
 
 } // namespace velsora

@@ -114,6 +114,7 @@ bool applyParallelsRow(const FaultLists& faults, CorrectionReport& report) {
     for (const ParallelsLine& line : kParallelsLines) {
         if (!faults[line.kind].empty()) {
             report.listLineMessages.push_back(line.message);
+            report.listLineKinds.push_back(line.kind);
             report.markedFaultLists.push_back(line.kind);
         }
     }

@@ -36,8 +36,10 @@ struct CorrectionReport {
     std::vector<int> headlineMessages;
     std::vector<int> detailMessages;
     bool detailStartsWithBreak = false;
-    // One message per voice-leading fault kind of the parallels row; empty for other rows.
+    // One message per voice-leading fault kind of the parallels row, and the list each line
+    // stands for; empty for other rows.
     std::vector<int> listLineMessages;
+    std::vector<FaultKind> listLineKinds;
     // Fault lists whose notes are painted red and chord boxes painted red, in the order they
     // were marked.
     std::vector<FaultKind> markedFaultLists;

@@ -22,6 +22,7 @@ void ScoreModel::redraw() {
     v.status.pointerPitch.clear();
     v.status.pointerPosition.clear();
     v.status.key = m_score.exerciseOpen() ? m_score.keyStatusText() : std::string();
+    v.faults = {};
 
     // A newly drawn score starts at its left end.
     v.scroll.value = 0;
@@ -111,6 +112,7 @@ void ScoreModel::clearSelection(bool full) {
     m_view.accidentalCommandsEnabled = false;
     m_view.status.notePitch.clear();
     m_view.status.notePosition.clear();
+    m_view.faults = {};
     if (!full) {
         return;
     }

@@ -122,8 +122,8 @@ public:
     // ---- selection and commands of the edit menu
     bool isSelected(int note) const;
     void selectNote(int note);
-    // Recolours notes of surfaces 0 and 1 black, disables the edit commands and empties the
-    // placed note's status texts; the full clear also resets the chord boxes and the chosen
+    // Recolours notes of surfaces 0 and 1 black (their fault explanations go with the red),
+    // disables the edit commands and empties the placed note's status texts; the full clear also resets the chord boxes and the chosen
     // chord slot.
     void clearSelection(bool full);
     std::vector<int> selectedNotes() const;

@@ -23,6 +23,19 @@ double scrolledSurfaceLeft(int value, double baseWidth, double scoreWidth) {
     return (value / 100.0) * (baseWidth - scoreWidth);
 }
 
+int scrollValueShowing(double from, double to, int value, double baseWidth, double scoreWidth) {
+    const double travel = scoreWidth - baseWidth;
+    if (travel <= 0) {
+        return value;
+    }
+    const double shownFrom = -scrolledSurfaceLeft(value, baseWidth, scoreWidth);
+    if (from >= shownFrom && to <= shownFrom + baseWidth) {
+        return value;
+    }
+    const double start = std::clamp((from + to - baseWidth) / 2, 0.0, travel);
+    return std::clamp(static_cast<int>(roundHalfEven(100 * start / travel)), 0, 100);
+}
+
 double containerWidth(double innerWidth, bool panelOpen, double panelWidth) {
     return panelOpen ? innerWidth - panelWidth : innerWidth;
 }

@@ -19,6 +19,10 @@ ScrollBarState configureScrollBar(ScrollBarState bar, double baseWidth, double s
 // Left of surfaces 0 and 1 for scroll value v: (v / 100) * (base width - score width).
 double scrolledSurfaceLeft(int value, double baseWidth, double scoreWidth);
 
+// The scroll value that shows the span from..to of the score (surface pixels): the current value
+// when the span is already in view, otherwise the value that centres it as far as the ends allow.
+int scrollValueShowing(double from, double to, int value, double baseWidth, double scoreWidth);
+
 // Width of container 0: the full inner width, minus the panel surface while the panel is open.
 double containerWidth(double innerWidth, bool panelOpen, double panelWidth);
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "scroll_math.h"
 
@@ -20,6 +22,14 @@ struct Point {
     double y = 0;
 };
 
+// What the last correction said about the notes it painted red (by note index), and the notes of
+// the fault the student picked in the correction window. Both mean something only while the
+// notes are still red, so they go whenever the red marks are cleared.
+struct FaultMarks {
+    std::map<int, std::string> tips;
+    std::vector<int> emphasised;
+};
+
 // What the window shows around the score: where the pointer is, the scroll position, the status
 // texts and which edit commands the menus offer.
 struct ViewState {
@@ -35,6 +45,7 @@ struct ViewState {
     // Width of the visible part of the score and the horizontal scroll bar.
     double width = 0;
     ScrollBarState scroll;
+    FaultMarks faults;
 };
 
 } // namespace velsora

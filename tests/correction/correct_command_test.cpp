@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/fault_marks.h"
 #include "editor/score_model.h"
 
 namespace velsora {
@@ -81,11 +82,20 @@ TEST(CorrectCommand, MarksOfTheReportArePaintedOnTheNotes) {
     for (int note : markedNotes(run->report, run->faults)) {
         EXPECT_EQ(model.score().note(note)->foreColor, kColourFault);
     }
-    // The next correction clears the marks before preparing again.
+    // Bass and tenor also move in octaves, and bass and soprano in twelfths: bass and tenor take
+    // part in both faults and name both, the soprano only the fifths, the alto nothing.
+    const std::string octaves = catalogues().messages.text(34);
+    const std::string fifths = catalogues().messages.text(35);
+    EXPECT_EQ(faultTipOf(model, 1), octaves + "\n" + fifths);
+    EXPECT_EQ(faultTipOf(model, 2), octaves + "\n" + fifths);
+    EXPECT_EQ(faultTipOf(model, 4), fifths);
+    EXPECT_EQ(faultTipOf(model, 3), "");
+    // The next correction clears the marks and what they said before preparing again.
     prepareCorrection(model, catalogues().messages);
     for (int note : model.score().notes().indices()) {
         EXPECT_EQ(model.score().note(note)->foreColor, kColourBlack);
     }
+    EXPECT_TRUE(model.view().faults.tips.empty());
 }
 
 TEST(CorrectCommand, PreparationErrorPaintsItsNotesAndNamesTheError) {
@@ -98,9 +108,12 @@ TEST(CorrectCommand, PreparationErrorPaintsItsNotesAndNamesTheError) {
     CorrectPreparation prepared = prepareCorrection(model, catalogues().messages);
     EXPECT_EQ(prepared.stage, CorrectStage::PreparationFailed);
     EXPECT_EQ(prepared.error, VoicesCrossed);
-    EXPECT_EQ(prepared.errorText, catalogues().messages.text(3) + " Error No. 4");
-    EXPECT_EQ(model.score().note(3)->foreColor, kColourFault);
-    EXPECT_EQ(model.score().note(4)->foreColor, kColourFault);
+    EXPECT_EQ(prepared.errorText,
+              catalogues().messages.text(3) + "\n声部の上下の入れ替わり Error No. 4");
+    for (int note : {3, 4}) {
+        EXPECT_EQ(model.score().note(note)->foreColor, kColourFault);
+        EXPECT_EQ(faultTipOf(model, note), catalogues().messages.text(3));
+    }
 }
 
 TEST(CorrectCommand, PendingKeyboardNoteIsConfirmedFirst) {
