@@ -6,6 +6,10 @@
 
 namespace velsora {
 
+bool isEmptyChordBox(const ScoreItem& box) {
+    return box.caption == kEmptyChordBoxCaption;
+}
+
 double chordBoxLeft(int slot) {
     return kFirstSlotX + kSlotWidth * (slot - 1);
 }

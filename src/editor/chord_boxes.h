@@ -11,6 +11,11 @@ namespace velsora {
 
 // Caption of a chord box that has never held a chord.
 inline constexpr std::string_view kEmptyChordBoxCaption = "Click";
+// What such a box shows a student instead of its caption, and says when the pointer rests on it.
+inline constexpr std::string_view kEmptyChordBoxPlaceholder = "和音入力";
+inline constexpr std::string_view kEmptyChordBoxTip = "クリックして和音記号を入力します";
+
+bool isEmptyChordBox(const ScoreItem& box);
 
 // Left of the chord box of slot t: the left edge of the slot.
 double chordBoxLeft(int slot);

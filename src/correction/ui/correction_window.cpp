@@ -9,6 +9,8 @@
 #include "core/ui/message_presenter.h"
 #include "core/ui/panel_close_button.h"
 #include "core/ui/slide_panels.h"
+#include "correction/fault_notes.h"
+#include "editor/fault_marks.h"
 #include "editor/keyboard_entry.h"
 #include "editor/score_model.h"
 #include "editor/ui/playback/congratulation_driver.h"
@@ -75,6 +77,8 @@ CorrectionWindow::CorrectionWindow(QWidget* area, ScoreModel& model, const TextC
     m_faultList->setWordWrap(true);
     m_faultList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_faultList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(m_faultList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { showFaultOfLine(m_faultList->row(item)); });
 
     if (m_congratulation) {
         // A click on the duckling can come after the window was closed by its button: a
@@ -139,6 +143,24 @@ void CorrectionWindow::unload() {
     m_loaded = false;
     setEnabled(false);
     hide();
+    // The emphasis belongs to the list it was picked from; the red marks stay.
+    if (!m_model.view().faults.emphasised.empty()) {
+        emphasiseFaultNotes(m_model, {});
+        if (m_hooks.refresh) {
+            m_hooks.refresh();
+        }
+    }
+}
+
+void CorrectionWindow::showFaultOfLine(int line) {
+    if (!m_lastRun || line < 0) {
+        return;
+    }
+    emphasiseFaultNotes(m_model, notesOfListLine(m_lastRun->report, m_lastRun->faults,
+                                                 static_cast<std::size_t>(line)));
+    if (m_hooks.refresh) {
+        m_hooks.refresh();
+    }
 }
 
 void CorrectionWindow::correctCommand() {

@@ -94,6 +94,8 @@ private:
     void showReport(const CorrectionReport& report);
     void layoutReport();
     void congratulationEnded();
+    // A line of the fault list was clicked: its fault's notes stand out on the score.
+    void showFaultOfLine(int line);
 
     ScoreModel& m_model;
     const TextCatalogue& m_messages;

@@ -83,6 +83,7 @@ void ScoreEditorWidget::buildStrip() {
     for (ScoreWidget* surface : m_surfaces) {
         connectSurface(surface);
     }
+    m_surfaces[0]->setTipSource([this](QPointF p) { return tipAt(p); });
 
     m_noteName = new QLabel(m_surfaces[0]);
     m_noteName->setObjectName(QStringLiteral("noteNameLabel"));

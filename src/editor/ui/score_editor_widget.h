@@ -195,6 +195,9 @@ private:
     int noteAt(int surface, QPointF p) const;
     int symbolAt(int surface, QPointF p) const;
     int chordBoxAt(int surface, QPointF p) const;
+    // What a tool tip says at a point of the exercise score: why a red note is red, or how an
+    // empty chord box is filled.
+    QString tipAt(QPointF p) const;
 
     void chordBoxSelected(int box);
     void voiceSelectorClicked(int selector);

@@ -5,6 +5,7 @@
 
 #include "chord_member_controls.h"
 #include "editor/chord_boxes.h"
+#include "editor/fault_marks.h"
 #include "editor/pointer_entry.h"
 #include "pen_cursor.h"
 #include "score_editor_widget.h"
@@ -48,6 +49,19 @@ int ScoreEditorWidget::chordBoxAt(int surface, QPointF p) const {
         }
     }
     return 0;
+}
+
+QString ScoreEditorWidget::tipAt(QPointF p) const {
+    if (int note = noteAt(0, p); note != 0) {
+        return QString::fromStdString(faultTipOf(m_model, note));
+    }
+    const int boxIndex = chordBoxAt(0, p);
+    if (const ScoreItem* box = m_model.score().chordBoxes().find(boxIndex);
+        boxIndex != 0 && box != nullptr && isEmptyChordBox(*box)) {
+        return QString::fromUtf8(kEmptyChordBoxTip.data(),
+                                 static_cast<qsizetype>(kEmptyChordBoxTip.size()));
+    }
+    return {};
 }
 
 void ScoreEditorWidget::showPointerFeedback(const PointerFeedback& feedback) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/chord_boxes.h"
+#include "editor/fault_marks.h"
 #include "editor/glyph_metrics.h"
 #include "editor/staff_geometry.h"
 #include "glyph_forms.h"
@@ -113,6 +115,14 @@ QPainterPath bracePath(const ScoreItem& item, const MusicFont& font) {
     return t.map(brace);
 }
 
+// The picked fault's notes stand out from the other red notes by an amber halo behind the head.
+constexpr double kEmphasisRadius = 11;
+const QColor kEmphasisFill(255, 176, 0, 110);
+const QColor kEmphasisRing(235, 130, 0);
+// An empty chord box's placeholder is lighter and smaller than a chord symbol.
+const QColor kPlaceholderColour(160, 160, 160);
+constexpr double kPlaceholderPoints = 7.5;
+
 bool onSurface(const ScoreItem& item, int surface) {
     return item.index > 0 && item.visible && item.surface == surface;
 }
@@ -189,6 +199,19 @@ QPointF glyphAnchor(const ScoreItem& item, const GlyphForm& form, const MusicFon
     return anchor;
 }
 
+void paintFaultEmphasis(QPainter& p, const ScoreItem& note, const MusicFont& font,
+                        int keySignature) {
+    auto form = glyphForm(note.caption);
+    if (!form) {
+        return;
+    }
+    p.save();
+    p.setPen(QPen(kEmphasisRing, 1.5));
+    p.setBrush(kEmphasisFill);
+    p.drawEllipse(glyphAnchor(note, *form, font, keySignature), kEmphasisRadius, kEmphasisRadius);
+    p.restore();
+}
+
 } // namespace
 
 QColor toQColor(Colour colour) {
@@ -252,6 +275,16 @@ void paintChordBox(QPainter& p, const ScoreItem& box) {
         fillSharp(p, QRectF(rect.left(), rect.top(), 1, rect.height()), black);
         fillSharp(p, QRectF(rect.right() - 1, rect.top(), 1, rect.height()), black);
     }
+    if (isEmptyChordBox(box)) {
+        QFont font = labelFont(box);
+        font.setPixelSize(static_cast<int>(std::lround(kPlaceholderPoints * kPixelsPerPoint)));
+        p.setFont(font);
+        p.setPen(kPlaceholderColour);
+        p.drawText(rect, Qt::AlignCenter,
+                   QString::fromUtf8(kEmptyChordBoxPlaceholder.data(),
+                                     static_cast<qsizetype>(kEmptyChordBoxPlaceholder.size())));
+        return;
+    }
     p.setFont(labelFont(box));
     p.setPen(toQColor(box.foreColor));
     p.drawText(rect, Qt::AlignCenter, QString::fromStdString(box.caption));
@@ -287,6 +320,11 @@ void paintSurface(QPainter& p, const ScoreModel& model, int surface, const Music
     for (const auto& [index, item] : model.score().symbols().elements()) {
         if (onSurface(item, surface)) {
             paintGlyphLabel(p, item, font, keySignature);
+        }
+    }
+    for (const auto& [index, item] : model.score().notes().elements()) {
+        if (onSurface(item, surface) && isEmphasisedFault(model, index)) {
+            paintFaultEmphasis(p, item, font, keySignature);
         }
     }
     // The note being placed from the keyboard was brought to the front.

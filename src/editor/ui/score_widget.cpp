@@ -1,8 +1,10 @@
 #include "score_widget.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -37,6 +39,25 @@ void ScoreWidget::syncSize() {
     if (this->size() != size) {
         resize(size);
     }
+}
+
+QString ScoreWidget::tipAt(QPointF widgetPoint) const {
+    return m_tipSource ? m_tipSource(toSurface(widgetPoint)) : QString();
+}
+
+bool ScoreWidget::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = tipAt(help->pos());
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
 }
 
 void ScoreWidget::paintEvent(QPaintEvent*) {

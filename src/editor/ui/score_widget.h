@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include <QPointF>
+#include <QString>
 #include <QWidget>
 
 namespace velsora {
@@ -29,6 +32,12 @@ public:
     // Takes the surface's width from the model and its size from the zoom.
     void syncSize();
 
+    // The words a tool tip shows for a point of the surface (surface pixels); empty for none.
+    using TipSource = std::function<QString(QPointF surfacePoint)>;
+    void setTipSource(TipSource source) { m_tipSource = std::move(source); }
+    // The tool tip for a point of the widget, mapped to the surface as every pointer event is.
+    QString tipAt(QPointF widgetPoint) const;
+
 signals:
     void pointerMoved(QPointF position, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
     void pointerPressed(QPointF position, Qt::MouseButton button, Qt::KeyboardModifiers mods);
@@ -38,6 +47,7 @@ signals:
     void keyPressed(QKeyEvent* event);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -50,6 +60,7 @@ private:
     const ScoreScale& m_scale;
     int m_surface;
     double m_shift = 0;
+    TipSource m_tipSource;
 };
 
 } // namespace velsora

@@ -99,6 +99,35 @@ TEST(ScorePainterTest, StaffLinesStaySharpAtEveryZoomAndPixelDensity) {
     }
 }
 
+// The darkest grey level inside a chord box painted alone, its border left out.
+int darkestInside(const ScoreItem& box) {
+    QImage image(static_cast<int>(box.width), static_cast<int>(box.height), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    paintChordBox(p, box);
+    p.end();
+    int darkest = 255;
+    for (int y = 2; y < image.height() - 2; ++y) {
+        for (int x = 2; x < image.width() - 2; ++x) {
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        }
+    }
+    return darkest;
+}
+
+TEST(ScorePainterTest, AnEmptyChordBoxShowsALighterPlaceholderThanAChord) {
+    ScoreItem box = chordBoxTemplate();
+    box.visible = true;
+    ASSERT_EQ(box.caption, "Click");
+    const int placeholder = darkestInside(box);
+    box.caption = "I";
+    const int chord = darkestInside(box);
+    // Something is written in the empty box, but in grey, not in the black of a chord symbol.
+    EXPECT_LT(placeholder, 230);
+    EXPECT_GT(placeholder, 110);
+    EXPECT_LT(chord, 80);
+}
+
 } // namespace
 } // namespace velsora
 

@@ -196,7 +196,9 @@ TEST_F(CorrectionWindowTest, PreparationErrorNamesItsNumberAndLeavesTheWindowClo
 
     ASSERT_EQ(presenter.shown.size(), 1u);
     EXPECT_EQ(presenter.shown[0].icon, MessageIcon::Information);
-    EXPECT_NE(presenter.shown[0].text.find(" Error No. "), std::string::npos);
+    // The number comes after the message and the error's Japanese name.
+    EXPECT_EQ(presenter.shown[0].text,
+              catalogues().messages.text(1) + "\n音符の長さの誤り Error No. 1");
     EXPECT_TRUE(redNotes().contains(longNote));
     EXPECT_FALSE(window().isLoaded());
     EXPECT_EQ(panels.openPanel(), SlidePanels::Panel::None);

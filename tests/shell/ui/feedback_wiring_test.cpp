@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "answer_fixture.h"
 #include "core/settings.h"
 #include "core/ui/message_panel.h"
 #include "core/ui/slide_panels.h"
+#include "correction/fault_notes.h"
 #include "correction/ui/correction_window.h"
+#include "editor/fault_marks.h"
 #include "editor/ui/playback/chord_tip_driver.h"
 #include "editor/ui/playback/congratulation_driver.h"
 #include "editor/ui/playback/duckling_widget.h"
@@ -103,6 +111,93 @@ TEST_F(FeedbackWiringTest, RedMarksShowOnTheFaultyNotesOfTheEngravedScore) {
         EXPECT_FALSE(shows(image, note, red)) << note;
     }
     pane.area.grab().save(QDir::temp().filePath("velsora-feedback-red-marks.png"));
+}
+
+// Whether a pixel near the note head shows the colour (within a tolerance).
+bool hasNear(const QImage& image, QPointF centre, int radius, QColor colour) {
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const QColor pixel = image.pixelColor(static_cast<int>(centre.x()) + dx,
+                                                  static_cast<int>(centre.y()) + dy);
+            if (std::abs(pixel.red() - colour.red()) < 24 &&
+                std::abs(pixel.green() - colour.green()) < 24 &&
+                std::abs(pixel.blue() - colour.blue()) < 24) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Rests the pointer at a point of the exercise score and returns the tool tip that came up.
+QString restPointer(ScoreWidget* surface, QPointF point) {
+    const QPoint local = point.toPoint();
+    QHelpEvent help(QEvent::ToolTip, local, surface->mapToGlobal(local));
+    QApplication::sendEvent(surface, &help);
+    return QToolTip::text();
+}
+
+TEST_F(FeedbackWiringTest, APickedFaultStandsOutOnTheScoreAndRedNotesNameTheirFaults) {
+    // Twenty-three clean chords, then I to II with bass and tenor in octaves and tenor and
+    // soprano (and bass and soprano) in fifths: the faults lie beyond the right edge.
+    std::vector<testing::AnswerChord> chords = testing::cleanAnswer(23);
+    chords.push_back({"0002", {50, 62, 65, 69}});
+    write(chords, 6, 4);
+    editor->model().score().document().header.isPractice = true;
+    ScoreModel& model = editor->model();
+    ASSERT_TRUE(model.view().scroll.visible);
+    feedback->correct();
+
+    CorrectionWindow& window = feedback->correctionWindow();
+    ASSERT_TRUE(window.lastRun().has_value());
+    const CorrectionRun& run = *window.lastRun();
+    ASSERT_EQ(run.report.row, VerdictRow::Parallels);
+    ASSERT_EQ(window.faultList()->count(), 2);
+    const std::vector<int> octaves = notesOfListLine(run.report, run.faults, 0);
+    const std::vector<int> fifths = notesOfListLine(run.report, run.faults, 1);
+    ASSERT_FALSE(octaves.empty());
+    for (int note : octaves) {
+        ASSERT_FALSE(model.isVisibleInView(*model.score().note(note))) << note;
+    }
+
+    QListWidget* list = window.faultList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(model.view().faults.emphasised, octaves);
+    EXPECT_EQ(editor->scrollBar()->value(), model.view().scroll.value);
+    EXPECT_EQ(editor->surfaceWidget(0)->x(), static_cast<int>(model.score().surface(0).left));
+    for (int note : octaves) {
+        EXPECT_TRUE(model.isVisibleInView(*model.score().note(note))) << note;
+    }
+
+    // An amber halo stands behind the picked notes, not behind the other red notes.
+    const QImage image = editor->surfaceWidget(0)->grab().toImage();
+    const QColor amber(235, 130, 0);
+    for (int note : fifths) {
+        const ScoreItem* item = model.score().note(note);
+        const bool picked = std::find(octaves.begin(), octaves.end(), note) != octaves.end();
+        EXPECT_EQ(hasNear(image, QPointF(item->centreX(), item->centreY()), 12, amber), picked)
+            << note;
+    }
+    pane.area.grab().save(QDir::temp().filePath("velsora-feedback-picked-fault.png"));
+
+    // The soprano of the last chord takes part in the fifths only and says so.
+    const ScoreItem* soprano = model.score().note(fifths.back());
+    ASSERT_EQ(soprano->foreColor, kColourFault);
+    ScoreWidget* surface = editor->surfaceWidget(0);
+    const QPointF head(soprano->centreX(), soprano->centreY());
+    const QString fifthsText = QString::fromStdString(catalogues().messages.text(35));
+    EXPECT_EQ(surface->tipAt(head), fifthsText);
+    EXPECT_EQ(restPointer(surface, head), fifthsText);
+    EXPECT_EQ(surface->tipAt(QPointF(soprano->centreX(), 20)), QString());
+    // Nor does a note that is not red.
+    const ScoreItem* firstBass = model.score().note(1);
+    EXPECT_EQ(surface->tipAt(QPointF(firstBass->centreX(), firstBass->centreY())), QString());
+
+    // Closing the window takes the emphasis away and keeps the red marks.
+    window.closeButton()->click();
+    EXPECT_TRUE(model.view().faults.emphasised.empty());
+    EXPECT_EQ(soprano->foreColor, kColourFault);
 }
 
 TEST_F(FeedbackWiringTest, CleanAnswerCelebratesOnTheScore) {
