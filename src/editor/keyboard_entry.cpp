@@ -13,14 +13,6 @@ namespace {
 constexpr int kSpaceStepHigh = 20;
 constexpr int kSpaceStepLow = 4;
 
-std::string flipStem(const std::string& glyph) {
-    if (glyph.size() != 1 || glyph == "w") {
-        return glyph;
-    }
-    unsigned char c = static_cast<unsigned char>(glyph[0]);
-    return std::string(1, static_cast<char>(std::isupper(c) ? std::tolower(c) : std::toupper(c)));
-}
-
 bool isKeyboardNoteKey(ScoreKey key) {
     switch (key) {
     case ScoreKey::Up:
@@ -61,7 +53,7 @@ KeyResponse chooseNoteValue(ScoreModel& model, const std::string& image, const s
     bool reversed = model.editing().switches.reverse && glyph != "w";
     response.command = KeyCommand::ChooseNoteValue;
     response.imageKey = reversed ? "r" + image : image;
-    model.editing().noteValueLetter = reversed ? flipStem(glyph) : glyph;
+    model.editing().noteValueLetter = reversed ? withFlippedStem(glyph) : glyph;
     return response;
 }
 
@@ -103,7 +95,7 @@ bool createKeyboardNote(ScoreModel& model) {
     if (!h.exerciseId.empty()) {
         bassStaff = !h.isBassExercise;
         if (g != nullptr) {
-            glyph = flipStem(g->caption);
+            glyph = withFlippedStem(g->caption);
         }
     }
     int step = bassStaff ? kSpaceStepLow : kSpaceStepHigh;

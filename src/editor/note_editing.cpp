@@ -46,11 +46,7 @@ void forNotesNear(const LabelArray& notes, const NoteColumns* columns, int surfa
 }
 
 void setStem(ScoreItem& note, bool up) {
-    if (note.caption.size() != 1 || note.caption == "w") {
-        return;
-    }
-    unsigned char c = static_cast<unsigned char>(note.caption[0]);
-    note.caption[0] = static_cast<char>(up ? std::tolower(c) : std::toupper(c));
+    note.caption = withStem(note.caption, up ? StemDirection::Up : StemDirection::Down);
 }
 
 } // namespace

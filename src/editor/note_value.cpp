@@ -1,5 +1,6 @@
 #include "note_value.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -36,6 +37,30 @@ int noteLengthInSlots(double value, int beatUnit) {
         return beatUnit > value ? -1 : 0;
     }
     return static_cast<int>(std::ceil(beatUnit / value));
+}
+
+namespace {
+
+bool hasStem(const std::string& glyph) {
+    return glyph.size() == 1 && glyph != "w" && std::isalpha(static_cast<unsigned char>(glyph[0]));
+}
+
+} // namespace
+
+std::string withStem(std::string glyph, StemDirection stem) {
+    if (hasStem(glyph)) {
+        const auto c = static_cast<unsigned char>(glyph[0]);
+        glyph[0] = static_cast<char>(stem == StemDirection::Up ? std::tolower(c) : std::toupper(c));
+    }
+    return glyph;
+}
+
+std::string withFlippedStem(std::string glyph) {
+    if (!hasStem(glyph)) {
+        return glyph;
+    }
+    const bool up = std::islower(static_cast<unsigned char>(glyph[0])) != 0;
+    return withStem(std::move(glyph), up ? StemDirection::Down : StemDirection::Up);
 }
 
 } // namespace velsora

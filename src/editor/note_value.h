@@ -21,6 +21,13 @@ std::string formatNoteTag(const NoteTag& tag);
 // covers, 0 when shorter than one slot, -1 when longer than a slot but not a whole number of them.
 int noteLengthInSlots(double value, int beatUnit);
 
+enum class StemDirection { Up, Down };
+
+// A note glyph letter carries its stem in its case: lower case up, upper case down. The whole note
+// "w" and any other glyph have no stem and come back unchanged.
+[[nodiscard]] std::string withStem(std::string glyph, StemDirection stem);
+[[nodiscard]] std::string withFlippedStem(std::string glyph);
+
 // Rounds to the nearest integer; an exact half goes to the even one.
 long roundHalfEven(double x);
 

@@ -172,12 +172,8 @@ int writeNoteAtPointer(ScoreModel& model, double x, double y) {
         glyph = state.noteValueLetter;
         value = divisorOfLetter(glyph).value_or(0);
     } else {
-        glyph = g->caption;
-        if (glyph.size() == 1 && glyph != "w") {
-            unsigned char c = static_cast<unsigned char>(glyph[0]);
-            glyph[0] =
-                static_cast<char>(state.switches.reverse ? std::toupper(c) : std::tolower(c));
-        }
+        glyph =
+            withStem(g->caption, state.switches.reverse ? StemDirection::Down : StemDirection::Up);
         if (auto tag = parseNoteTag(g->tag)) {
             value = tag->value;
         }

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "note_value.h"
+
 namespace velsora {
 
 void ScoreModel::redraw() {
@@ -158,11 +160,9 @@ void ScoreModel::reverseSelected() {
     }
     for (int note : notes) {
         ScoreItem* item = m_score.notes().find(note);
-        if (item->caption.size() == 1 && item->caption != "w") {
-            char c = item->caption[0];
-            item->caption[0] = std::isupper(static_cast<unsigned char>(c))
-                                   ? static_cast<char>(std::tolower(c))
-                                   : static_cast<char>(std::toupper(c));
+        std::string flipped = withFlippedStem(item->caption);
+        if (flipped != item->caption) {
+            item->caption = std::move(flipped);
             // The stem direction is saved with the note, so a flip is a change to the answer.
             m_score.markDirty();
         }

@@ -78,7 +78,10 @@ constexpr std::array<NoteImage, 7> kNoteImages = {{
 
 ToolBar::ToolBar() {
     for (const ButtonSpec& spec : kButtons) {
-        ToolButton button{spec.command, spec.style, spec.group};
+        ToolButton button;
+        button.command = spec.command;
+        button.style = spec.style;
+        button.group = spec.group;
         button.image = spec.command                ? std::string(commandInfo(*spec.command).icon)
                        : spec.style == S::DropDown ? kNoteButtonImage
                                                    : "";

@@ -12,12 +12,7 @@ bool onTrebleStaff(const Score& score, const ScoreItem& note) {
 }
 
 void setStem(ScoreItem& note, StemDirection stem) {
-    if (note.caption.size() != 1 || note.caption == "w") {
-        return;
-    }
-    unsigned char c = static_cast<unsigned char>(note.caption[0]);
-    note.caption[0] =
-        static_cast<char>(stem == StemDirection::Up ? std::tolower(c) : std::toupper(c));
+    note.caption = withStem(note.caption, stem);
 }
 
 } // namespace

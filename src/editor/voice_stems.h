@@ -2,11 +2,10 @@
 
 #include <optional>
 
+#include "note_value.h"
 #include "score_model.h"
 
 namespace velsora {
-
-enum class StemDirection { Up, Down };
 
 // Two voices share each staff, and each voice keeps its own stem direction: the upper voice of a
 // staff (soprano, tenor) stems up, the lower one (alto, bass) down. A note higher than the other
