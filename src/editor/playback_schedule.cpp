@@ -32,14 +32,22 @@ std::string namePrefix(const std::vector<RefusedNote>& notes) {
     if (notes.empty()) {
         return "";
     }
+    // Notes of several voices at one place read alike: each description is named once.
+    std::vector<std::string> names;
+    for (const RefusedNote& note : notes) {
+        std::string name = describeNote(note.bar, note.beat, note.value);
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(std::move(name));
+        }
+    }
     std::string text;
-    for (std::size_t i = 0; i < notes.size() && i < kNamedNoteLimit; ++i) {
+    for (std::size_t i = 0; i < names.size() && i < kNamedNoteLimit; ++i) {
         if (i > 0) {
             text += "、";
         }
-        text += describeNote(notes[i].bar, notes[i].beat, notes[i].value);
+        text += names[i];
     }
-    if (notes.size() > kNamedNoteLimit) {
+    if (names.size() > kNamedNoteLimit) {
         text += "など";
     }
     return text + "：";

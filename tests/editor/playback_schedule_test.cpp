@@ -145,6 +145,14 @@ TEST(PlaybackChecks, NotesOverrunningTheirBarAreMarkedAndNamedInTimeOrder) {
     EXPECT_EQ(refusal->overrunNotes, (std::vector<int>{3, 4, 5, 6}));
     EXPECT_EQ(refusal->text(messageText),
               "1小節2拍目の全音符、1小節4拍目の2分音符、2小節2拍目の全音符など：<53>");
+
+    // Another voice's whole note at the same place reads alike and is not named twice.
+    notes.pop_back();
+    notes.push_back(noteAt(7, 2, 72, "U1"));
+    refusal = checkBeforePlaying(notes, kFourFour);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->text(messageText),
+              "1小節2拍目の全音符、1小節4拍目の2分音符、2小節2拍目の全音符：<53>");
 }
 
 } // namespace

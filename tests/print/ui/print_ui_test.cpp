@@ -134,7 +134,9 @@ TEST_F(PrintUiTest, MidiIsRefusedWhenPlaybackWouldBe) {
         ExportFormat::Midi, overrun, [](int n) { return "message " + std::to_string(n); },
         progress);
     ASSERT_FALSE(bytes.ok());
-    EXPECT_EQ(bytes.error().message, "message 53");
+    // The four voices' whole notes of a beat read alike and are named once.
+    EXPECT_EQ(bytes.error().message,
+              "1小節2拍目の全音符、1小節3拍目の全音符、1小節4拍目の全音符など：message 53");
 }
 
 TEST_F(PrintUiTest, ThePreviewPrintsIntoTheChosenPrinter) {
