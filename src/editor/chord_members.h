@@ -78,6 +78,10 @@ class ChordMemberPanel {
 public:
     bool isOpen() const { return m_open; }
     std::string openerCaption() const { return m_open ? "Close" : "Open"; }
+    // The caption stays as it always was; the tool tip says in Japanese what a click does.
+    std::string openerTip() const {
+        return m_open ? "和音の構成音のパネルを閉じます" : "和音の構成音のパネルを開きます";
+    }
     VoiceSelector chosenSelector() const { return m_selector; }
     Colour selectorColour(VoiceSelector selector, std::optional<VoiceSelector> hovered) const;
     Colour openerColour(bool hovered) const;

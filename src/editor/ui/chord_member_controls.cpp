@@ -101,6 +101,7 @@ void ChordMemberControls::applyScale() {
 void ChordMemberControls::sync(const ChordMemberPanel& panel, bool openerVisible) {
     m_panel = &panel;
     m_opener->setText(qs(panel.openerCaption()));
+    m_opener->setToolTip(qs(panel.openerTip()));
     m_opener->setVisible(openerVisible);
     m_opener->raise();
     m_names[0]->setText(qs(panel.chordCaption()));

@@ -231,6 +231,9 @@ TEST_F(ScoreEditorWidgetTest, ChordWithoutTheGivenBassOpensThePanelWithItsWarnin
     EXPECT_TRUE(window.chordMemberPanelOpen());
     EXPECT_EQ(window.container(0)->x(), 130);
     ChordMemberControls* controls = window.chordMemberControls();
+    // The opener's caption is "Close"; its tool tip says so in Japanese.
+    EXPECT_EQ(controls->opener()->text(), "Close");
+    EXPECT_EQ(controls->opener()->toolTip(), "和音の構成音のパネルを閉じます");
     EXPECT_FALSE(controls->warning()->isHidden());
     EXPECT_EQ(controls->chordName(0)->text().toStdString(), "V7");
     EXPECT_EQ(window.chordMemberPanel().chosenSelector(), VoiceSelector::Bass);
@@ -249,6 +252,7 @@ TEST_F(ScoreEditorWidgetTest, ChordWithoutTheGivenBassOpensThePanelWithItsWarnin
     QTest::mouseClick(controls->opener(), Qt::LeftButton);
     EXPECT_FALSE(window.chordMemberPanelOpen());
     EXPECT_EQ(window.container(0)->x(), 0);
+    EXPECT_EQ(controls->opener()->toolTip(), "和音の構成音のパネルを開きます");
 }
 
 TEST_F(ScoreEditorWidgetTest, ClickOnAnEmptyChordBoxArmsTheTipAndKeysCancelIt) {
