@@ -39,6 +39,14 @@ int noteLengthInSlots(double value, int beatUnit) {
     return static_cast<int>(std::ceil(beatUnit / value));
 }
 
+bool isDottedTag(std::string_view tag) {
+    auto parsed = parseNoteTag(tag);
+    if (!parsed) {
+        return false;
+    }
+    return roundHalfEven(parsed->value * 100) % 75 == 0;
+}
+
 namespace {
 
 bool hasStem(const std::string& glyph) {

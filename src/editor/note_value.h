@@ -15,6 +15,8 @@ struct NoteTag {
 };
 
 std::optional<NoteTag> parseNoteTag(std::string_view tag);
+// A dotted note stores three quarters of its value.
+[[nodiscard]] bool isDottedTag(std::string_view tag);
 std::string formatNoteTag(const NoteTag& tag);
 
 // Length of a note in time slots for the time signature's beat unit: the number of slots it
