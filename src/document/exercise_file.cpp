@@ -311,30 +311,24 @@ Result<std::vector<NoteRecord>> decodeNoteRecords(std::span<const std::uint8_t> 
 
 namespace {
 
-// The records are written notes first, then symbols, then chord boxes, and every beat of the given
-// part keeps its chord box. The format has no record count, so a file cut between two records
-// shows itself only here: notes without any chord box, or a given note after the last box.
+// The records are written notes first, then symbols, then chord boxes, and every exercise has
+// its chord boxes on the answer or the generated-answer surface (link items "0" and "1"). The
+// format has no record count, so a file cut between two records shows itself only here: notes
+// and no chord box that a save would keep. Only boxes a save keeps count, so that whatever opens
+// and is saved again opens again.
 std::optional<Error> checkEndsWithItsChordBoxes(const std::vector<NoteRecord>& records) {
-    std::optional<std::int16_t> lastBoxSlot;
-    std::optional<std::int16_t> lastGivenSlot;
     bool hasNotes = false;
     for (const NoteRecord& record : records) {
-        if (record.labelType == LabelType::ChordBox) {
-            lastBoxSlot = std::max(lastBoxSlot.value_or(record.absTime), record.absTime);
-        } else if (record.labelType == LabelType::Note) {
-            hasNotes = true;
-            if (record.tag.starts_with("L")) {
-                lastGivenSlot = std::max(lastGivenSlot.value_or(record.absTime), record.absTime);
-            }
+        if (record.labelType == LabelType::ChordBox &&
+            (record.linkItem == "0" || record.linkItem == "1") && record.tag != "fix") {
+            return std::nullopt;
         }
+        hasNotes = hasNotes || record.labelType == LabelType::Note;
     }
-    const bool boxesMissing = (hasNotes && !lastBoxSlot) ||
-                              (lastGivenSlot && lastBoxSlot && *lastGivenSlot > *lastBoxSlot);
-    if (!boxesMissing) {
+    if (!hasNotes) {
         return std::nullopt;
     }
-    return Error{"音符データの途中でファイルが終わっています（和音記号の枠が" +
-                     std::string(lastBoxSlot ? "足りません" : "ありません") + "）。",
+    return Error{"音符データの途中でファイルが終わっています（和音記号の枠がありません）。",
                  kErrorInputPastEnd};
 }
 

@@ -304,29 +304,35 @@ TEST(ExerciseFile, EveryTruncationIsRejectedButTheHeaderAlone) {
 }
 
 TEST(ExerciseFile, ACutBetweenRecordsShowsInTheMissingChordBoxes) {
-    auto item = [](LabelType type, std::int16_t slot, const char* tag) {
+    auto item = [](LabelType type, std::int16_t slot, const char* tag, const char* link = "0") {
         NoteRecord record;
         record.labelType = type;
         record.absTime = slot;
         record.tag = tag;
+        record.linkItem = link;
         return record;
     };
     const NoteRecord given1 = item(LabelType::Note, 1, "L4");
     const NoteRecord given3 = item(LabelType::Note, 3, "L4");
-    const NoteRecord written3 = item(LabelType::Note, 3, "U4");
     const NoteRecord box1 = item(LabelType::ChordBox, 1, "");
-    const NoteRecord box2 = item(LabelType::ChordBox, 2, "");
     const NoteRecord box3 = item(LabelType::ChordBox, 3, "");
     const struct {
         const char* name;
         std::vector<NoteRecord> records;
         bool sound;
     } cases[] = {
-        {"chord boxes only (a new exercise)", {box1, box2, box3}, true},
-        {"given notes with their boxes", {given1, given3, box1, box2, box3}, true},
-        {"the student's note past the last given beat", {given1, written3, box1}, true},
+        {"chord boxes only (a new exercise)", {box1, box3}, true},
+        {"notes with their boxes", {given1, given3, box1, box3}, true},
+        {"a box on the generated-answer surface",
+         {given1, item(LabelType::ChordBox, 1, "", "1")},
+         true},
         {"notes without any box", {given1, given3}, false},
-        {"the last given beat without its box", {given1, given3, box1, box2}, false},
+        // A save drops these boxes, so they cannot vouch for the file.
+        {"only a box of no surface", {given1, item(LabelType::ChordBox, 1, "", "*")}, false},
+        {"only a box of the chord-member panel",
+         {given1, item(LabelType::ChordBox, 1, "", "2")},
+         false},
+        {"only a fixed box", {given1, item(LabelType::ChordBox, 1, "fix")}, false},
     };
     for (const auto& c : cases) {
         ExerciseFileContent content = emptyStrings();
