@@ -7,7 +7,7 @@ namespace velsora {
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonLayout {
     std::optional<Command> command;
     ToolButtonStyle style;
     ToolGroup group;
@@ -18,11 +18,11 @@ using C = Command;
 using S = ToolButtonStyle;
 using G = ToolGroup;
 
-constexpr ButtonSpec separator(G group = G::Always) {
+constexpr ButtonLayout separator(G group = G::Always) {
     return {std::nullopt, S::Separator, group, ""};
 }
 
-constexpr std::array<ButtonSpec, 31> kButtons = {{
+constexpr std::array<ButtonLayout, 31> kButtons = {{
     {C::Open, S::Button, G::Always, "開く"},
     {C::Save, S::Button, G::Always, "保存"},
     separator(),
@@ -77,15 +77,15 @@ constexpr std::array<NoteImage, 7> kNoteImages = {{
 } // namespace
 
 ToolBar::ToolBar() {
-    for (const ButtonSpec& spec : kButtons) {
+    for (const ButtonLayout& layout : kButtons) {
         ToolButton button;
-        button.command = spec.command;
-        button.style = spec.style;
-        button.group = spec.group;
-        button.image = spec.command                ? std::string(commandInfo(*spec.command).icon)
-                       : spec.style == S::DropDown ? kNoteButtonImage
-                                                   : "";
-        button.toolTip = spec.toolTip;
+        button.command = layout.command;
+        button.style = layout.style;
+        button.group = layout.group;
+        button.image = layout.command ? std::string(commandInfo(*layout.command).icon)
+                       : layout.style == S::DropDown ? kNoteButtonImage
+                                                     : "";
+        button.toolTip = layout.toolTip;
         m_buttons.push_back(std::move(button));
     }
 }

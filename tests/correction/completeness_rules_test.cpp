@@ -10,7 +10,7 @@
 namespace velsora {
 namespace {
 
-using testing::ChordSpec;
+using testing::ChordRow;
 using testing::makeContext;
 using testing::makeTable;
 using testing::noteId;
@@ -38,7 +38,7 @@ FaultEntry chordNotes(int chord) {
 
 struct CompletenessCase {
     std::string name;
-    std::vector<ChordSpec> chords;
+    std::vector<ChordRow> chords;
     // Chords whose four notes form the CompletenessFaults entries, in order.
     std::vector<int> faultyChords;
 };

@@ -11,7 +11,7 @@
 namespace velsora {
 namespace {
 
-using testing::ChordSpec;
+using testing::ChordRow;
 using testing::makeContext;
 using testing::makeTable;
 using testing::noteId;
@@ -22,7 +22,7 @@ using Rule = std::function<int(const ChordStep&, FaultLists&)>;
 // A connection into the last chord of `chords`; `expected` are the entries of the rule's list.
 struct RuleCase {
     std::string name;
-    std::vector<ChordSpec> chords;
+    std::vector<ChordRow> chords;
     FaultList expected;
 };
 
@@ -347,7 +347,7 @@ TEST(SupertonicMotion, UpperVoicesFallFromIIToV) {
 TEST(CommonTones, CountAUnheldCommonToneWithoutListingIt) {
     struct Case {
         std::string name;
-        std::vector<ChordSpec> chords;
+        std::vector<ChordRow> chords;
         int expected;
     };
     const std::vector<Case> cases = {
@@ -414,7 +414,7 @@ TEST(InnerVoiceLeaps, LimitsDependOnChordClassesAndTheTargetFamily) {
     struct Case {
         std::string name;
         int validChordCount;
-        std::vector<ChordSpec> chords;
+        std::vector<ChordRow> chords;
         bool fault;
     };
     const std::vector<Case> cases = {

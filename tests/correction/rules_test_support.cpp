@@ -42,10 +42,10 @@ int pitchOf(std::string_view name) {
     return (octave + 1) * 12 + pitchClass;
 }
 
-ChordTable makeTable(const std::vector<ChordSpec>& chords, bool minor) {
+ChordTable makeTable(const std::vector<ChordRow>& chords, bool minor) {
     ChordTable table;
     int r = 1;
-    for (const ChordSpec& chord : chords) {
+    for (const ChordRow& chord : chords) {
         std::array<int, 4> pitches{};
         std::array<int, 4> notes{};
         for (int v = 1; v <= 4; ++v) {

@@ -20,7 +20,7 @@ int codeOf(std::string_view caption, bool minor = false);
 // Pitch number of a note name such as "C4" (60), "Bb3", "F#2".
 int pitchOf(std::string_view name);
 
-struct ChordSpec {
+struct ChordRow {
     std::string_view caption;
     // Bass, tenor, alto, soprano.
     std::array<std::string_view, 4> notes;
@@ -28,7 +28,7 @@ struct ChordSpec {
 
 // A chord table in which the note of chord r, voice v has the index 4(r - 1) + v and chord r
 // stands in chord box r.
-ChordTable makeTable(const std::vector<ChordSpec>& chords, bool minor = false);
+ChordTable makeTable(const std::vector<ChordRow>& chords, bool minor = false);
 
 // Note index of chord r, voice v in a table made by makeTable.
 constexpr int noteId(int chord, int voice) {

@@ -118,7 +118,7 @@ TEST(BassMatchesChord, ComparesTheBassClassWithTheSymbol) {
 
 struct NotesCase {
     std::string name;
-    testing::ChordSpec chord;
+    testing::ChordRow chord;
     std::vector<int> chordTone;
     std::vector<int> range;
     std::vector<int> leadingTone;
