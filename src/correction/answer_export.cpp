@@ -26,21 +26,11 @@ BigCount scaled(const BigCount& total, const BigCount& part, const BigCount& who
 
 // Answers the question about the remaining sequences with yes: an export has settled that
 // before it starts.
-class ExportObserver : public GeneratorObserver {
+class ExportObserver : public ForwardingObserver {
 public:
-    explicit ExportObserver(GeneratorObserver& outer) : m_outer(&outer) {}
-    void phaseProgress(std::string_view text, double percent) override {
-        m_outer->phaseProgress(text, percent);
-    }
-    void stepProgress(double percent) override { m_outer->stepProgress(percent); }
-    void stepFinished() override { m_outer->stepFinished(); }
-    void indicator(int percent) override { m_outer->indicator(percent); }
-    void sequenceProgress(double percent) override { m_outer->sequenceProgress(percent); }
-    bool cancelRequested() override { return m_outer->cancelRequested(); }
+    using ForwardingObserver::ForwardingObserver;
+    bool continueWithRemaining(std::int64_t, std::string_view) override { return true; }
     void message(std::string_view) override {}
-
-private:
-    GeneratorObserver* m_outer;
 };
 
 } // namespace

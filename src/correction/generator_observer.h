@@ -33,6 +33,28 @@ public:
     virtual void message(std::string_view /*text*/) {}
 };
 
+// Passes every report and question on to another observer; a wrapper overrides only what it
+// answers differently.
+class ForwardingObserver : public GeneratorObserver {
+public:
+    explicit ForwardingObserver(GeneratorObserver& outer) : m_outer(&outer) {}
+    void phaseProgress(std::string_view text, double percent) override {
+        m_outer->phaseProgress(text, percent);
+    }
+    void stepProgress(double percent) override { m_outer->stepProgress(percent); }
+    void stepFinished() override { m_outer->stepFinished(); }
+    void indicator(int percent) override { m_outer->indicator(percent); }
+    void sequenceProgress(double percent) override { m_outer->sequenceProgress(percent); }
+    bool cancelRequested() override { return m_outer->cancelRequested(); }
+    bool continueWithRemaining(std::int64_t remaining, std::string_view question) override {
+        return m_outer->continueWithRemaining(remaining, question);
+    }
+    void message(std::string_view text) override { m_outer->message(text); }
+
+private:
+    GeneratorObserver* m_outer;
+};
+
 // Texts of the generator panel.
 inline constexpr std::string_view kBuildingDataText = "データを構築しています。";
 inline constexpr std::string_view kCheckingDataText = "データを検証しています。";

@@ -21,24 +21,12 @@
 #include "shell/ui/main_frame.h"
 #include "shell/ui/score_window.h"
 #include "shell_fixture.h"
+#include "support/wait_for.h"
 
 namespace velsora::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Lets the engine work until the condition holds; false after the time is up.
-bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 class BrowserPaneTest : public ::testing::Test {
 protected:

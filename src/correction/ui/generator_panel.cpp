@@ -25,23 +25,13 @@ QString qt(const std::string& text) {
 }
 
 // Answers the question about the remaining sequences as the user did before the run.
-class AnsweringObserver : public GeneratorObserver {
+class AnsweringObserver : public ForwardingObserver {
 public:
     AnsweringObserver(GeneratorObserver& outer, bool continuing)
-        : m_outer(&outer), m_continuing(continuing) {}
-    void phaseProgress(std::string_view text, double percent) override {
-        m_outer->phaseProgress(text, percent);
-    }
-    void stepProgress(double percent) override { m_outer->stepProgress(percent); }
-    void stepFinished() override { m_outer->stepFinished(); }
-    void indicator(int percent) override { m_outer->indicator(percent); }
-    void sequenceProgress(double percent) override { m_outer->sequenceProgress(percent); }
-    bool cancelRequested() override { return m_outer->cancelRequested(); }
+        : ForwardingObserver(outer), m_continuing(continuing) {}
     bool continueWithRemaining(std::int64_t, std::string_view) override { return m_continuing; }
-    void message(std::string_view text) override { m_outer->message(text); }
 
 private:
-    GeneratorObserver* m_outer;
     bool m_continuing;
 };
 
@@ -187,24 +177,23 @@ void GeneratorPanel::poll() {
     }
 }
 
-std::optional<GeneratorExercise> GeneratorPanel::readExercise() {
+bool GeneratorPanel::takeExercise() {
+    if (running()) {
+        return false;
+    }
     Result<GeneratorExercise> exercise = m_exercise();
     if (!exercise) {
         m_presenter.inform(exercise.error().message, MessageIcon::Exclamation);
-        return std::nullopt;
+        return false;
     }
-    return *exercise;
+    m_running = std::move(*exercise);
+    return true;
 }
 
 void GeneratorPanel::chordRun() {
-    if (running()) {
+    if (!takeExercise()) {
         return;
     }
-    std::optional<GeneratorExercise> exercise = readExercise();
-    if (!exercise) {
-        return;
-    }
-    m_running = std::move(*exercise);
     m_space.reset();
     runJob(
         [this](GeneratorObserver& observer) {
@@ -252,14 +241,9 @@ void GeneratorPanel::saveChordFile() {
 }
 
 void GeneratorPanel::voicingRun() {
-    if (running()) {
+    if (!takeExercise()) {
         return;
     }
-    std::optional<GeneratorExercise> exercise = readExercise();
-    if (!exercise) {
-        return;
-    }
-    m_running = std::move(*exercise);
     FileDialogRequest request;
     request.proposedName = chordSequenceFileName(m_running.exerciseId);
     request.filter = kChordFileFilter;

@@ -65,7 +65,8 @@ private:
     void poll();
     void showProgress(const GeneratorProgress& progress);
     void reset();
-    std::optional<GeneratorExercise> readExercise();
+    // Reads the open exercise into m_running unless a run is going; says why when it cannot.
+    bool takeExercise();
     void saveChordFile();
     void writeAnswerFiles(const std::string& chordFile, const VoicingRunPlan& plan);
 

@@ -19,23 +19,12 @@
 #include "print/ui/page_print_window.h"
 #include "print_ui_fixture.h"
 #include "support/temp_folder.h"
+#include "support/wait_for.h"
 
 namespace velsora::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool waitFor(const std::function<bool()>& condition, int milliseconds = 90000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) {
-            return false;
-        }
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 // Answers the modal dialog once it is shown: picks an option (or none) and presses a button.
 std::optional<int> chooseWith(int option, bool ok) {
